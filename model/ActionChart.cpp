@@ -1,0 +1,3 @@
+#include "model/ActionChart.h"
+
+ActionChart::ActionChart(QelInstance& owner, int event) : m_owner(owner), m_event(event) {}

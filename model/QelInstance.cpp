@@ -1,0 +1,429 @@
+#include "model/QelInstance.h"
+
+#include "model/ActionChart.h"
+#include "model/Doc.h"
+#include "model/EventPump.h"
+#include "model/FilePicker.h"
+#include "model/HostCallbacks.h"
+#include "model/HostCatalogue.h"
+#include "model/MessageService.h"
+#include "model/Services.h"
+#include "platform/StringTable.h"
+#include "util/Utility.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kQelFilter = "Qel Files (*.qel)|*.qel|All Files (*.*)|*.*||";
+constexpr std::string_view kQelExtension = "qel";
+
+// Short results stay in place when the scratch string never has to grow for them, so a plug-in
+// that looks at an old result a call too late still reads text, not freed memory.
+constexpr size_t kScratchCapacity = 256;
+
+std::string CopyText(const char* text)
+{
+    return text ? std::string(text) : std::string();
+}
+
+// A picture from the plug-in that could not be drawn safely is dropped here rather than by
+// every caller.
+QelBitmapPtr AdoptBitmap(QelBitmap* raw)
+{
+    QelBitmapPtr bitmap(raw);
+    if (bitmap && (bitmap->width < 0 || bitmap->height < 0 ||
+                   (bitmap->width > 0 && bitmap->height > 0 && !bitmap->pixels))) {
+        bitmap.reset();
+    }
+    return bitmap;
+}
+
+} // namespace
+
+QelInstance::QelInstance()
+{
+    m_scratch.reserve(kScratchCapacity);
+    AddBuiltInVariables();
+}
+
+QelInstance::~QelInstance()
+{
+    if (IsBound()) {
+        Unbind();
+    }
+}
+
+bool QelInstance::Load(Doc* document, std::string_view path, ObjectRole role)
+{
+    if (IsBound()) {
+        return false;
+    }
+    m_document = document;
+    m_projectObject = role == ObjectRole::Project;
+    if (!OpenLibrary(path)) {
+        return false;
+    }
+    m_entry.QelCheck = m_library.Function<QelCheckFn>("QelCheck");
+    if (!m_entry.QelCheck || m_entry.QelCheck() == 0) {
+        m_entry = {};
+        m_library.Unload();
+        return false;
+    }
+    if (const char* missing = BindObjectExports()) {
+        const std::string file = m_library.Path();
+        m_entry = {};
+        m_library.Unload();
+        if (m_document) {
+            m_document->GetServices().messages.Show(kMissingEntryPointMessage, {file, missing},
+                                                    MessageButtons::Ok, MessageIcon::Stop);
+        }
+        return false;
+    }
+    m_object = m_entry.QelCreate(this, &GetHostCallbacks());
+    if (!m_object) {
+        m_entry = {};
+        m_library.Unload();
+        return false;
+    }
+    m_name = kDefaultName;
+    CreateCharts();
+    return true;
+}
+
+bool QelInstance::OpenLibrary(std::string_view path)
+{
+    // The message names the file that was asked for, also after the user picked another one.
+    const std::string asked = AbsolutePath(path);
+    std::string working(path);
+    for (;;) {
+        if (m_library.Load(NativePath(AbsolutePath(working)))) {
+            return true;
+        }
+        if (!m_document) {
+            return false;
+        }
+        Services& services = m_document->GetServices();
+        if (services.messages.Show(Str::UnableToLoadQel, {asked}, MessageButtons::OkCancel,
+                                   MessageIcon::Stop) != MessageAnswer::Ok) {
+            return false;
+        }
+        FileOpenRequest request;
+        request.defaultExtension = kQelExtension;
+        request.initialPath = working;
+        request.filter = kQelFilter;
+        request.fileMustExist = true;
+        std::optional<std::string> picked = services.files.PickOpenFile(request);
+        if (!picked) {
+            return false;
+        }
+        working = std::move(*picked);
+    }
+}
+
+const char* QelInstance::BindObjectExports()
+{
+#define LUMBRA_BIND_EXPORT(name)                                                                   \
+    m_entry.name = m_library.Function<name##Fn>(#name);                                            \
+    if (!m_entry.name) {                                                                           \
+        return #name;                                                                              \
+    }
+    QEL_OBJECT_EXPORTS(LUMBRA_BIND_EXPORT)
+#undef LUMBRA_BIND_EXPORT
+    return nullptr;
+}
+
+void QelInstance::CreateCharts()
+{
+    const int total = GetEventTotal();
+    m_charts.reserve(static_cast<size_t>(std::max(total, 0)));
+    for (int event = 0; event < total; ++event) {
+        m_charts.push_back(std::make_unique<ActionChart>(*this, event));
+    }
+}
+
+void QelInstance::Unbind()
+{
+    // The actions of the charts destroy their plug-in action instances, which needs the object
+    // and its library. Every chart goes, also when the plug-in now reports fewer events.
+    for (std::unique_ptr<ActionChart>& chart : m_charts) {
+        chart.reset();
+    }
+    m_charts.clear();
+    m_entry.QelDestroy(std::exchange(m_object, nullptr));
+    m_entry = {};
+    m_library.Unload();
+}
+
+void QelInstance::AddBuiltInVariables()
+{
+    // The expression engine's built-in variables (timer, mouseX, mouseY, key, event, PI) are
+    // added here, in that order, once the instance has an engine.
+}
+
+void QelInstance::AddReference()
+{
+    if (m_referenceCount >= 0) {
+        ++m_referenceCount;
+    }
+}
+
+void QelInstance::RemoveReference()
+{
+    if (m_referenceCount > 0) {
+        --m_referenceCount;
+    }
+}
+
+void QelInstance::SetVisible(int visible)
+{
+    if (m_document && m_document->IsRunning()) {
+        m_visible = visible;
+    }
+}
+
+ActionChart* QelInstance::GetChart(int event) const
+{
+    if (event < 0 || event >= GetChartCount()) {
+        return nullptr;
+    }
+    return m_charts[static_cast<size_t>(event)].get();
+}
+
+int QelInstance::GetTimerSlot(int id) const
+{
+    if (id < 0 || id >= kTimerSlots) {
+        return 0;
+    }
+    return m_timerSlots[static_cast<size_t>(id)];
+}
+
+QelBitmapPtr QelInstance::GetImage() const
+{
+    return IsBound() ? AdoptBitmap(m_entry.QelImage(m_object)) : nullptr;
+}
+
+std::string QelInstance::GetClass() const
+{
+    return IsBound() ? CopyText(m_entry.QelClass(m_object)) : std::string();
+}
+
+std::string QelInstance::GetDescription() const
+{
+    return IsBound() ? CopyText(m_entry.QelDescription(m_object)) : std::string();
+}
+
+QelSize QelInstance::GetSize() const
+{
+    return IsBound() ? m_entry.QelSizeGet(m_object) : QelSize{0, 0};
+}
+
+void QelInstance::SetSize(int width, int height)
+{
+    if (IsBound()) {
+        // The plug-in's result carries no meaning.
+        static_cast<void>(m_entry.QelSizeSet(m_object, width, height));
+    }
+}
+
+void QelInstance::SetWindow(void* window)
+{
+    if (IsBound()) {
+        m_entry.QelWindowSet(m_object, window);
+    }
+}
+
+void QelInstance::Draw(QelSurface& surface) const
+{
+    if (IsBound() && m_visible) {
+        m_entry.QelDraw(m_object, &surface);
+    }
+}
+
+bool QelInstance::Wizard()
+{
+    return IsBound() && m_entry.QelWizard(m_object) != 0;
+}
+
+void QelInstance::StopActivity()
+{
+    if (IsBound()) {
+        m_entry.QelStopActivity(m_object);
+    }
+}
+
+int QelInstance::GetActionTotal() const
+{
+    return IsBound() ? m_entry.ActionTotal(m_object) : 0;
+}
+
+int QelInstance::GetEventTotal() const
+{
+    return IsBound() ? m_entry.EventTotal(m_object) : 0;
+}
+
+QelBitmapPtr QelInstance::GetActionImage(int type) const
+{
+    if (std::optional<int> resource = HostCatalogue::ActionResource(type)) {
+        return HostCatalogue::Image(*resource);
+    }
+    return IsBound() ? AdoptBitmap(m_entry.ActionImage(m_object, type)) : nullptr;
+}
+
+std::string QelInstance::GetActionName(int type) const
+{
+    if (std::optional<int> resource = HostCatalogue::ActionResource(type)) {
+        return HostCatalogue::Name(*resource);
+    }
+    return IsBound() ? CopyText(m_entry.ActionName(m_object, type)) : std::string();
+}
+
+std::string QelInstance::GetActionDescription(int type) const
+{
+    if (std::optional<int> resource = HostCatalogue::ActionResource(type)) {
+        return HostCatalogue::Description(*resource);
+    }
+    return IsBound() ? CopyText(m_entry.ActionDescription(m_object, type)) : std::string();
+}
+
+bool QelInstance::IsActionExported(int type) const
+{
+    if (HostCatalogue::ActionResource(type)) {
+        return HostCatalogue::IsActionExported(type);
+    }
+    return IsBound() && m_entry.ActionExport(m_object, type) != 0;
+}
+
+QelBitmapPtr QelInstance::GetEventImage(int event) const
+{
+    if (std::optional<int> resource = HostCatalogue::EventResource(event)) {
+        return HostCatalogue::Image(*resource);
+    }
+    return IsBound() ? AdoptBitmap(m_entry.EventImage(m_object, event)) : nullptr;
+}
+
+std::string QelInstance::GetEventName(int event) const
+{
+    if (std::optional<int> resource = HostCatalogue::EventResource(event)) {
+        return HostCatalogue::Name(*resource);
+    }
+    return IsBound() ? CopyText(m_entry.EventName(m_object, event)) : std::string();
+}
+
+std::string QelInstance::GetEventDescription(int event) const
+{
+    if (std::optional<int> resource = HostCatalogue::EventResource(event)) {
+        return HostCatalogue::Description(*resource);
+    }
+    return IsBound() ? CopyText(m_entry.EventDescription(m_object, event)) : std::string();
+}
+
+void QelInstance::PumpMessages(void* window)
+{
+    if (m_document) {
+        m_document->GetServices().pump.PumpMessages(window);
+    }
+}
+
+void QelInstance::Output(std::string_view text, OutputPane pane)
+{
+    if (m_document) {
+        const UpdateHint hint =
+            pane == OutputPane::StatusLine ? UpdateHint::StatusText : UpdateHint::ConsoleText;
+        m_document->UpdateAllViews(hint, {this, text, 0});
+    }
+}
+
+std::string QelInstance::EncodeReference(int /*index*/) const
+{
+    // Variable references are encoded once the page encoders exist; until then, nothing.
+    return std::string();
+}
+
+std::string QelInstance::EncodeText(std::string_view /*text*/, bool /*last*/) const
+{
+    return std::string();
+}
+
+bool QelInstance::AppendAction(int /*event*/, int /*type*/, QelInitialValues /*values*/,
+                               bool /*restart*/)
+{
+    // Charts hold no actions yet, so there is nothing to append to.
+    return false;
+}
+
+std::string QelInstance::ExpandVariables(std::string_view text)
+{
+    // Without an expression engine no brace can be evaluated; the text stays as it is.
+    return std::string(text);
+}
+
+void QelInstance::ExecuteEvent(int event)
+{
+    if (IsBound()) {
+        m_entry.EventExecute(m_object, event);
+    }
+}
+
+void QelInstance::Redraw()
+{
+    if (m_document) {
+        m_document->UpdateAllViews(UpdateHint::RedrawObject, {this, {}, 0});
+    }
+}
+
+const char* QelInstance::VariableName(int /*index*/, int /*kind*/) const
+{
+    // No variables exist without an expression engine.
+    return nullptr;
+}
+
+const char* QelInstance::VariableDescription(int /*index*/, int /*kind*/) const
+{
+    return nullptr;
+}
+
+void QelInstance::AddVariable(std::string_view /*name*/, std::string_view /*description*/) {}
+
+bool QelInstance::SetVariable(int /*index*/, std::string_view /*value*/, int /*kind*/)
+{
+    return false;
+}
+
+std::string QelInstance::PickVariable()
+{
+    return std::string();
+}
+
+std::string QelInstance::PickFunction()
+{
+    return std::string();
+}
+
+int QelInstance::AddAudio(std::string_view fileName)
+{
+    auto found = std::find(m_audioNames.begin(), m_audioNames.end(), fileName);
+    if (found != m_audioNames.end()) {
+        return static_cast<int>(found - m_audioNames.begin());
+    }
+    m_audioNames.emplace_back(fileName);
+    return static_cast<int>(m_audioNames.size()) - 1;
+}
+
+void QelInstance::PlayAudio(int /*index*/, bool /*repeat*/)
+{
+    // No clips can be loaded yet, so there is nothing to play.
+}
+
+void QelInstance::StopAudio(int /*index*/) {}
+
+const char* QelInstance::KeepInScratch(std::string_view text)
+{
+    // `text` may be the scratch string's own characters (a plug-in handing back what it got),
+    // so it is copied before the scratch string changes.
+    const std::string copy(text);
+    m_scratch.assign(copy);
+    return m_scratch.c_str();
+}

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "abi/QelAbi.h"
+#include "model/QelBitmapPtr.h"
+#include "model/QelEntryPoints.h"
+#include "platform/DynamicLibrary.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ActionChart;
+class Doc;
+
+// Whether an instance is its document's own object or a linked one.
+enum class ObjectRole { Linked, Project };
+
+// Where Output sends its text.
+enum class OutputPane { Console, StatusLine };
+
+// The host's record of one plug-in object: the loaded .qel library, its bound exports, the object
+// the library created for this host, and what the host keeps about that object (name, one chart
+// per event, timers, audio). Lives on the user interface thread; the plug-in may call back into
+// it (HostCallbacks) from inside any export, including re-entrantly while QelPlay pumps.
+//
+// Every wrapper of an object export does nothing (and returns 0, "" or nullptr) while no plug-in
+// object is bound, so an instance whose Load failed is safe to use and to destroy.
+class QelInstance {
+public:
+    static constexpr int kTimerSlots = 99;
+    static constexpr std::string_view kDefaultName = "NewQel";
+    // String id of the message for a plug-in file that lacks one of the object exports.
+    static constexpr int kMissingEntryPointMessage = 2900;
+
+    QelInstance();
+    // Teardown: the charts (their actions release their plug-in action instances), then
+    // QelDestroy, then the library. Nothing of this when no plug-in object was created.
+    ~QelInstance();
+
+    QelInstance(const QelInstance&) = delete;
+    QelInstance& operator=(const QelInstance&) = delete;
+
+    // Loads and binds the plug-in file `path` (relative paths are taken from the program
+    // directory) for `document`, which is borrowed and outlives the instance. When the file
+    // cannot be loaded, asks through the document's services whether to look for it, and tries
+    // every file the user picks. A file without QelCheck, whose QelCheck returns 0 or whose
+    // QelCreate returns NULL fails without a message; one that lacks another export fails with
+    // message kMissingEntryPointMessage. On success the name is "NewQel" and there is one chart
+    // per event. The path is not stored (see SetPath). An instance is loaded at most once: a
+    // second call on a bound instance fails and changes nothing.
+    [[nodiscard]] bool Load(Doc* document, std::string_view path, ObjectRole role);
+
+    // Record fields; no plug-in call.
+    [[nodiscard]] const std::string& GetName() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    [[nodiscard]] const std::string& GetPath() const { return m_path; }
+    void SetPath(std::string path) { m_path = std::move(path); }
+    [[nodiscard]] Doc* GetDocument() const { return m_document; }
+    [[nodiscard]] const DynamicLibrary& GetModule() const { return m_library; }
+    [[nodiscard]] void* GetPluginHandle() const { return m_object; }
+    [[nodiscard]] bool IsProjectObject() const { return m_projectObject; }
+    // 0 for the project object and for a linked object not yet numbered; else 1..n.
+    [[nodiscard]] int GetId() const { return m_id; }
+    void SetId(int id) { m_id = id; }
+    // Cursor code 0..13 shown over the object while playing.
+    [[nodiscard]] int GetCursor() const { return m_cursor; }
+    void SetCursor(int cursor) { m_cursor = cursor; }
+
+    // Number of actions that target this object. Add and Remove change it only while it is not
+    // negative, and Remove never takes it below 0: a negative count (read from a project file)
+    // marks an object that can never be removed.
+    [[nodiscard]] int GetReferenceCount() const { return m_referenceCount; }
+    void SetReferenceCount(int count) { m_referenceCount = count; }
+    void AddReference();
+    void RemoveReference();
+
+    // Visible flag, 1 at construction. SetVisible changes it only while the document runs.
+    [[nodiscard]] int GetVisible() const { return m_visible; }
+    void SetVisible(int visible);
+
+    // The chart of event `event`, nullptr when the object has no such chart.
+    [[nodiscard]] ActionChart* GetChart(int event) const;
+    [[nodiscard]] int GetChartCount() const { return static_cast<int>(m_charts.size()); }
+
+    // Timer slots 0..98 (nonzero while armed) and the number of armed timers.
+    [[nodiscard]] int GetTimerSlot(int id) const;
+    [[nodiscard]] int GetActiveTimerCount() const { return m_activeTimerCount; }
+
+    // Audio file names in registration order; the index of a name is its audio index.
+    [[nodiscard]] const std::vector<std::string>& GetAudioNames() const { return m_audioNames; }
+    // Audio indexes whose repeated play waits for the clips to be loaded.
+    [[nodiscard]] const std::vector<uint16_t>& GetPendingRepeatPlays() const
+    {
+        return m_pendingRepeatPlays;
+    }
+
+    // Wrappers of the object exports, each passing the plug-in object first.
+    [[nodiscard]] QelBitmapPtr GetImage() const;
+    [[nodiscard]] std::string GetClass() const;
+    [[nodiscard]] std::string GetDescription() const;
+    // Width and height in pixels.
+    [[nodiscard]] QelSize GetSize() const;
+    void SetSize(int width, int height);
+    // `window` is the presentation view's opaque token, handed back to the host by the plug-in.
+    void SetWindow(void* window);
+    // Paints the object with its top-left at (0, 0) of `surface`, only while the visible flag
+    // is set. The host owns `surface`.
+    void Draw(QelSurface& surface) const;
+    // True when the plug-in's wizard was finished, false when cancelled.
+    [[nodiscard]] bool Wizard();
+    void StopActivity();
+    [[nodiscard]] int GetActionTotal() const;
+    // Asked of the plug-in at every call, never cached.
+    [[nodiscard]] int GetEventTotal() const;
+
+    // Catalogue: built-in action types 2..12 and host events 0..12 are answered by the host,
+    // every other id (negative ones included) by the plug-in. A plug-in's NULL text gives "".
+    [[nodiscard]] QelBitmapPtr GetActionImage(int type) const;
+    [[nodiscard]] std::string GetActionName(int type) const;
+    [[nodiscard]] std::string GetActionDescription(int type) const;
+    [[nodiscard]] bool IsActionExported(int type) const;
+    [[nodiscard]] QelBitmapPtr GetEventImage(int event) const;
+    [[nodiscard]] std::string GetEventName(int event) const;
+    [[nodiscard]] std::string GetEventDescription(int event) const;
+
+    // The operations behind the host callbacks (see HostCallbacks).
+    // Pumps the document's window-system events for `window` (nullptr: all windows).
+    void PumpMessages(void* window);
+    // Sends `text` to the document's views: hint StatusText or ConsoleText.
+    void Output(std::string_view text, OutputPane pane);
+    // A variable reference as the page encodes it.
+    [[nodiscard]] std::string EncodeReference(int index) const;
+    // `text` encoded for the page; `last` chooses the terminator.
+    [[nodiscard]] std::string EncodeText(std::string_view text, bool last) const;
+    // Appends an action to the project object's chart of `event` (a plug-in's wizard).
+    [[nodiscard]] bool AppendAction(int event, int type, QelInitialValues values, bool restart);
+    // `text` with every braced expression replaced by its value.
+    [[nodiscard]] std::string ExpandVariables(std::string_view text);
+    // The plug-in's EventExecute, then the chart of `event` while the document runs.
+    void ExecuteEvent(int event);
+    // Asks the document's views to paint the object again (hint RedrawObject).
+    void Redraw();
+    // Name and description of variable (index, kind), nullptr for a free slot. The pointer
+    // stays valid while the variable exists.
+    [[nodiscard]] const char* VariableName(int index, int kind) const;
+    [[nodiscard]] const char* VariableDescription(int index, int kind) const;
+    // A writable user variable; an invalid or duplicate name or a full table adds nothing.
+    void AddVariable(std::string_view name, std::string_view description);
+    // False when the variable is missing or read-only.
+    [[nodiscard]] bool SetVariable(int index, std::string_view value, int kind);
+    // The chosen name, "" when the picker was cancelled.
+    [[nodiscard]] std::string PickVariable();
+    [[nodiscard]] std::string PickFunction();
+    // The index of the audio name equal to `fileName` (exact comparison), appended when new.
+    [[nodiscard]] int AddAudio(std::string_view fileName);
+    void PlayAudio(int index, bool repeat);
+    void StopAudio(int index);
+
+    // The text that a string-returning host callback hands to the plug-in: copied into the
+    // scratch string, whose characters stay valid until the next such call on this instance.
+    // `text` may point into the scratch string itself.
+    [[nodiscard]] const char* KeepInScratch(std::string_view text);
+
+private:
+    [[nodiscard]] bool OpenLibrary(std::string_view path);
+    // The name of the first object export that is missing, nullptr when all are bound.
+    [[nodiscard]] const char* BindObjectExports();
+    void CreateCharts();
+    void Unbind();
+    void AddBuiltInVariables();
+    [[nodiscard]] bool IsBound() const { return m_object != nullptr; }
+
+    std::vector<std::unique_ptr<ActionChart>> m_charts;
+    std::string m_scratch;
+    int m_id = 0;
+    int m_cursor = 0;
+    Doc* m_document = nullptr;
+    void* m_object = nullptr;
+    DynamicLibrary m_library;
+    std::string m_name;
+    std::string m_path;
+    int m_referenceCount = 0;
+    int m_visible = 1;
+    std::array<int, kTimerSlots> m_timerSlots{};
+    int m_activeTimerCount = 0;
+    bool m_projectObject = false;
+    std::vector<std::string> m_audioNames;
+    std::vector<uint16_t> m_pendingRepeatPlays;
+    QelEntryPoints m_entry;
+};

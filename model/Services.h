@@ -1,0 +1,13 @@
+#pragma once
+
+class EventPump;
+class FilePicker;
+class MessageService;
+
+// The window-system services the model reaches through interfaces. The program fills it with
+// the wx forms; tests with fakes. Borrowed: whoever creates a Doc keeps these alive.
+struct Services {
+    MessageService& messages;
+    FilePicker& files;
+    EventPump& pump;
+};

@@ -1,0 +1,254 @@
+#include "platform/Archive.h"
+
+#include "platform/ArchiveError.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr uint8_t kLongLength = 0xFF;
+constexpr uint16_t kWideMark = 0xFFFE;
+constexpr uint16_t kHugeLength = 0xFFFF;
+
+// Windows-1252 characters 0x80 to 0x9F. The five positions the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char ToWindows1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<char>(c);
+    }
+    for (size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == c) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+} // namespace
+
+Archive::Archive() : m_storing(true) {}
+
+Archive::Archive(std::span<const uint8_t> data) : m_storing(false), m_input(data) {}
+
+void Archive::RequireStoring() const
+{
+    if (!m_storing) {
+        throw ArchiveError(ArchiveError::Cause::WrongDirection, "archive is open for reading");
+    }
+}
+
+void Archive::RequireLoading() const
+{
+    if (m_storing) {
+        throw ArchiveError(ArchiveError::Cause::WrongDirection, "archive is open for writing");
+    }
+}
+
+void Archive::WriteByte(uint8_t value)
+{
+    RequireStoring();
+    m_written.push_back(value);
+}
+
+void Archive::WriteWord(uint16_t value)
+{
+    RequireStoring();
+    m_written.push_back(static_cast<uint8_t>(value));
+    m_written.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void Archive::WriteInt(int32_t value)
+{
+    RequireStoring();
+    const auto bits = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) {
+        m_written.push_back(static_cast<uint8_t>(bits >> shift));
+    }
+}
+
+void Archive::WriteBytes(std::span<const uint8_t> bytes)
+{
+    RequireStoring();
+    m_written.insert(m_written.end(), bytes.begin(), bytes.end());
+}
+
+void Archive::WriteString(std::string_view text)
+{
+    RequireStoring();
+    const size_t length = text.size();
+    if (length > std::numeric_limits<uint32_t>::max()) {
+        throw ArchiveError(ArchiveError::Cause::BadLength, "bad length: string too long to store");
+    }
+    if (length < kLongLength) {
+        WriteByte(static_cast<uint8_t>(length));
+    } else if (length < kWideMark) {
+        WriteByte(kLongLength);
+        WriteWord(static_cast<uint16_t>(length));
+    } else {
+        WriteByte(kLongLength);
+        WriteWord(kHugeLength);
+        WriteInt(static_cast<int32_t>(static_cast<uint32_t>(length)));
+    }
+    WriteBytes({reinterpret_cast<const uint8_t*>(text.data()), length});
+}
+
+std::span<const uint8_t> Archive::Take(size_t count)
+{
+    RequireLoading();
+    if (count > Remaining()) {
+        throw ArchiveError(ArchiveError::Cause::EndOfData);
+    }
+    std::span<const uint8_t> bytes = m_input.subspan(m_position, count);
+    m_position += count;
+    return bytes;
+}
+
+uint8_t Archive::ReadByte()
+{
+    return Take(1)[0];
+}
+
+uint16_t Archive::ReadWord()
+{
+    std::span<const uint8_t> b = Take(2);
+    return static_cast<uint16_t>(b[0] | (b[1] << 8));
+}
+
+int32_t Archive::ReadInt()
+{
+    std::span<const uint8_t> b = Take(4);
+    const uint32_t bits = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                          (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    return static_cast<int32_t>(bits);
+}
+
+void Archive::ReadBytes(std::span<uint8_t> buffer)
+{
+    std::span<const uint8_t> bytes = Take(buffer.size());
+    std::copy(bytes.begin(), bytes.end(), buffer.begin());
+}
+
+uint32_t Archive::ReadLengthPrefix(bool& wide)
+{
+    const uint8_t first = ReadByte();
+    if (first < kLongLength) {
+        return first;
+    }
+    const uint16_t word = ReadWord();
+    if (word == kWideMark) {
+        // The mark may stand only once, in front of the prefix of the 16-bit characters.
+        if (wide) {
+            throw ArchiveError(ArchiveError::Cause::BadLength, "bad length: repeated 16-bit mark");
+        }
+        wide = true;
+        return ReadLengthPrefix(wide);
+    }
+    if (word < kHugeLength) {
+        return word;
+    }
+    return static_cast<uint32_t>(ReadInt());
+}
+
+std::string Archive::ReadString()
+{
+    RequireLoading();
+    const size_t start = m_position;
+    try {
+        bool wide = false;
+        const uint32_t length = ReadLengthPrefix(wide);
+        const uint64_t bytes = static_cast<uint64_t>(length) * (wide ? 2 : 1);
+        if (bytes > Remaining()) {
+            throw ArchiveError(ArchiveError::Cause::BadLength,
+                               "bad length: string runs past the end of data");
+        }
+        if (wide) {
+            return ReadWideCharacters(length);
+        }
+        std::span<const uint8_t> text = Take(length);
+        return std::string(text.begin(), text.end());
+    } catch (...) {
+        m_position = start;
+        throw;
+    }
+}
+
+std::string Archive::ReadWideCharacters(uint32_t length)
+{
+    std::span<const uint8_t> bytes = Take(static_cast<size_t>(length) * 2);
+    auto unitAt = [&](size_t i) {
+        return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    };
+    std::string text;
+    text.reserve(length);
+    for (size_t i = 0; i < length; ++i) {
+        const char16_t unit = unitAt(i);
+        if (IsHighSurrogate(unit) && i + 1 < length && IsLowSurrogate(unitAt(i + 1))) {
+            ++i; // a pair is one character, and none beyond 0xFFFF is in the code page
+            text += '?';
+        } else {
+            text += ToWindows1252(unit);
+        }
+    }
+    return text;
+}
+
+void Archive::Transfer(uint8_t& value)
+{
+    if (m_storing) {
+        WriteByte(value);
+    } else {
+        value = ReadByte();
+    }
+}
+
+void Archive::Transfer(uint16_t& value)
+{
+    if (m_storing) {
+        WriteWord(value);
+    } else {
+        value = ReadWord();
+    }
+}
+
+void Archive::Transfer(int32_t& value)
+{
+    if (m_storing) {
+        WriteInt(value);
+    } else {
+        value = ReadInt();
+    }
+}
+
+void Archive::Transfer(std::string& text)
+{
+    if (m_storing) {
+        WriteString(text);
+    } else {
+        text = ReadString();
+    }
+}
+
+std::vector<uint8_t> Archive::TakeBytes()
+{
+    return std::exchange(m_written, {});
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Ids of the texts the program shows, by their resource numbers.
+namespace Str {
+enum Id : int {
+    ActionCondition = 1101,   // "name\ndescription" pairs of the built-in actions ...
+    ActionCursor = 1111,      // ... 1101 to 1111, not in type order (see QelInstance)
+    EventPageEnter = 1200,    // "name\ndescription" of host event n at 1200 + n
+    EventUserEvent = 1212,
+    UnableToLoadQel = 2224,
+};
+}
+
+// The program's string resources: fixed texts by number.
+class StringTable {
+public:
+    // The text of `id`, or "" when there is none.
+    [[nodiscard]] static std::string_view Get(int id);
+
+    // The text of `id` with %1 ... %9 replaced by `args` literally (an argument is never read
+    // as a format, and a %n without an argument is left as it stands).
+    [[nodiscard]] static std::string Format(int id, std::initializer_list<std::string_view> args);
+    [[nodiscard]] static std::string Substitute(std::string_view text,
+                                                std::initializer_list<std::string_view> args);
+};

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# fuzz.sh DIR SECONDS: runs every fuzzer in DIR for SECONDS, each on a scratch copy of its seed
+# corpus (tests/fuzz/corpus/<name>), and fails when one of them finds a crash.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=$1
+seconds=$2
+[[ -d "$dir" ]] || { echo "no fuzz targets"; exit 0; }
+for fuzzer in "$dir"/*; do
+    [[ -x "$fuzzer" && -f "$fuzzer" ]] || continue
+    name=$(basename "$fuzzer")
+    work=$(mktemp -d)
+    seeds="$root/tests/fuzz/corpus/$name"
+    [[ -d "$seeds" ]] && cp -r "$seeds/." "$work/"
+    echo "--- $name (${seconds}s)"
+    status=0
+    (cd "$work" && "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 "$work" >"$work.log" 2>&1) || status=$?
+    tail -n 12 "$work.log"
+    rm -rf "$work" "$work.log"
+    [[ $status -eq 0 ]] || { echo "$name failed"; exit 1; }
+done

@@ -1,0 +1,42 @@
+/*
+ * The extra exports of the recorder test plug-in, besides the 40 of every plug-in file.
+ *
+ * The recorder logs every export call as one line ("EventExecute(13)", "QelDestroy") and
+ * answers so that the host's use of it is visible: EventTotal 14, ActionTotal 22, names
+ * "PluginAction<id>" / "PluginEvent<id>" and descriptions "PluginActionText<id>" /
+ * "PluginEventText<id>" for every id but kRecorderNullId (NULL), ActionExport = id odd,
+ * pictures 16 x 16 whose first pixel is the id, ActionCreate an instance for ids from 20 on.
+ */
+#ifndef LUMBRA_TESTS_RECORDER_H
+#define LUMBRA_TESTS_RECORDER_H
+
+#include "abi/QelAbi.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum { kRecorderEventTotal = 14, kRecorderActionTotal = 22, kRecorderNullId = 99 };
+
+/* Receives every log line as it is written; `user` is passed back unchanged. */
+typedef void (*RecorderSink)(void* user, const char* line);
+
+/* The lines logged since the last call, each ended by "\n"; the log is then emptied. */
+typedef const char* (*RecorderTakeLogFn)(void);
+/* Sends every further line to `sink` as well (NULL: no longer). */
+typedef void (*RecorderSetLogSinkFn)(RecorderSink sink, void* user);
+/* The host context and the callback table that QelCreate received for `object`. */
+typedef void* (*RecorderHostFn)(void* object);
+typedef const HostCallbacks* (*RecorderCallbacksFn)(void* object);
+/* Calls host callback `slot` (0..17) of `object` with the arguments the slot takes, taken from
+ * `a`, `b` and `text` in that order (slot 0: window a; 5: event a, type b, no values, restart
+ * 0; 11: name text, description "about <text>"), logs "Callback(<slot>)=<result>" and returns the
+ * string result (NULL for slots without one); an int result goes to *number when given. */
+typedef const char* (*RecorderInvokeCallbackFn)(void* object, int32_t slot, int32_t a, int32_t b,
+                                                const char* text, int32_t* number);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

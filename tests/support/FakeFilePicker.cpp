@@ -1,0 +1,12 @@
+#include "FakeFilePicker.h"
+
+std::optional<std::string> FakeFilePicker::PickOpenFile(const FileOpenRequest& request)
+{
+    m_requests.push_back(request);
+    if (m_answers.empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    return answer;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/FilePicker.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Records every file dialog and answers from a queue; once the queue is empty the user cancels.
+class FakeFilePicker final : public FilePicker {
+public:
+    std::optional<std::string> PickOpenFile(const FileOpenRequest& request) override;
+
+    // nullopt stands for Cancel.
+    void QueueAnswer(std::optional<std::string> path) { m_answers.push_back(std::move(path)); }
+
+    [[nodiscard]] const std::vector<FileOpenRequest>& Requests() const { return m_requests; }
+
+private:
+    std::vector<FileOpenRequest> m_requests;
+    std::deque<std::optional<std::string>> m_answers;
+};

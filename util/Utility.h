@@ -1,0 +1,63 @@
+#pragma once
+
+// Small stateless helpers on strings, angles, durations and paths, compiled into both the program
+// and the plug-in. Strings are 8-bit text; positions are zero-based character offsets.
+
+#include <string>
+#include <string_view>
+
+// Skips delimiters from `position`, then reads the token up to the next delimiter. Returns false
+// (token unchanged) at the end of the text; the position is left on the delimiter that ended the
+// token, so calling again walks the text.
+bool NextToken(std::string_view text, std::string_view delimiters, std::string& token, int& position);
+
+// Removes `count` characters at `position`; false and nothing changed when the range does not fit.
+bool DeleteChars(std::string& text, int position, int count);
+
+// Inserts `insert` at `position`, clamped to 0..length. Always true.
+bool InsertString(std::string& text, int position, std::string_view insert);
+
+// DeleteChars then InsertString at the same place; false and nothing changed when the range
+// does not fit.
+bool ReplaceChars(std::string& text, int position, int count, std::string_view replacement);
+
+// Direction of the line from (x1, y1) to (x2, y2) in radians, clockwise from "up" in screen
+// coordinates (0 up, pi/2 right, pi down, 3pi/2 left); 0 for a point.
+double LineAngle(int x1, int y1, int x2, int y2);
+double LineAngle(double x1, double y1, double x2, double y2);
+
+// One correction into 0..2pi in each direction, no loop.
+double NormalizeAngle(double angle);
+
+// Durations are tenths of a second.
+void SplitTenths(int value, int& minutes, int& seconds, int& tenths);
+int JoinTenths(int minutes, int seconds, int tenths);
+std::string FormatTenths(int value); // "mm:ss.t"
+
+// The path with its folder shortened to ".../<last folder>/" when it is longer than `maxLength`.
+std::string AbbreviatePath(std::string_view path, int maxLength);
+
+std::string IntToString(int value);
+
+// folder + subfolder + file name, as a full path (see the definition for the separator rules).
+std::string CombinePath(std::string folder, std::string subfolder, std::string fileName);
+
+// The string resource `id`, "" when there is none.
+std::string LoadStringResource(int id);
+
+// `path` made absolute against ProgramDirectory() and normalised lexically ("." and ".."
+// resolved); paths that are already absolute come back unchanged; "" stays "".
+std::string AbsolutePath(std::string_view path);
+
+// The folder of the running executable (from /proc/self/exe), ending in "/". Called from the
+// plug-in it still names the program's folder.
+std::string ProgramDirectory();
+
+// Tests point ProgramDirectory() elsewhere; an empty folder restores the real one. The folder is
+// also put into the environment (LUMBRA_PROGRAM_DIR), which ProgramDirectory() consults next, so
+// that a plug-in loaded into the same process, with its own copy of this code, sees it too.
+void SetProgramDirectoryForTesting(std::string folder);
+
+// A stored path in the form the file system takes: stored paths keep their "\" separators
+// (projects written elsewhere hold "Fonts\font1.vlf"); they become "/" only when a file is opened.
+std::string NativePath(std::string_view storedPath);
