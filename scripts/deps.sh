@@ -8,7 +8,7 @@ packages=(
     libwxgtk3.2-dev libsdl2-mixer-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     xvfb xauth fonts-liberation2
-    clang sox pcf2bdf xfonts-base
+    clang sox pcf2bdf xfonts-base zlib1g-dev locales
 )
 
 missing=()
@@ -23,4 +23,11 @@ if ((${#missing[@]})); then
     [[ $(id -u) -eq 0 ]] || sudo="sudo"
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
+
+# The expression tests check that numbers ignore a decimal-comma locale; make one if none exists.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo="sudo"
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
