@@ -3,7 +3,7 @@
 # corpus (tests/fuzz/corpus/<name>), and fails when one of them finds a crash.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=$1
+dir=$(cd "$1" 2>/dev/null && pwd) || { echo "no fuzz targets"; exit 0; }
 seconds=$2
 [[ -d "$dir" ]] || { echo "no fuzz targets"; exit 0; }
 for fuzzer in "$dir"/*; do
@@ -16,7 +16,7 @@ for fuzzer in "$dir"/*; do
     status=0
     (cd "$work" && "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 "$work" >"$work.log" 2>&1) || status=$?
-    tail -n 12 "$work.log"
+    if [[ $status -eq 0 ]]; then grep -E '^Done' "$work.log" || true; else tail -n 60 "$work.log"; fi
     rm -rf "$work" "$work.log"
     [[ $status -eq 0 ]] || { echo "$name failed"; exit 1; }
 done
