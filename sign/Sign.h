@@ -1,26 +1,212 @@
 #pragma once
 
-// The LED sign: the one plug-in object of this library. Created by QelCreate, destroyed by
-// QelDestroy; 500 x 50 pixels after construction.
+// The LED sign: the one plug-in object of this library, a simulated dot-matrix sign inside a
+// three-dimensional border. Created by QelCreate, destroyed by QelDestroy; 500 x 50 pixels after
+// construction.
+//
+// Everything is drawn into an offscreen picture of the object's size, which Draw copies to the
+// host. Colours are 0x00BBGGRR (red in the low byte), pictures 0x00RRGGBB. All operations run on
+// the host's thread; while a play runs, the host's message pumping may call any of them.
 
+#include "platform/Surface.h"
+#include "sign/BorderPainter.h"
+#include "sign/CellLayout.h"
+#include "sign/ColorTable.h"
+#include "sign/DisplayText.h"
 #include "sign/QelObject.h"
+#include "sign/WizardSettings.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Glyph;
+class SignDialogs;
+class SignFont;
 
 class Sign : public QelObject {
 public:
+    // The sign's own action types and events; ids below belong to the host.
+    static constexpr int32_t kActionEffect = 20;
+    static constexpr int32_t kActionBorder = 21;
+    static constexpr int32_t kActionLed = 22;
+    static constexpr int32_t kActionBackground = 23;
+    static constexpr int32_t kActionFont = 24;
+    static constexpr int32_t kEventEffect = 13;   // after every effect command
+    static constexpr int32_t kEventGroup = 14;    // after every pass over the sequence
+    static constexpr int32_t kEventSequence = 15; // when the play loop has finished its passes
+
+    // Cell styles.
+    static constexpr int32_t kFast = 0; // squares
+    static constexpr int32_t kLed = 1;  // round lamps with a glint
+    static constexpr int32_t kLcd = 2;  // squares without a gap
+
+    // The border every play starts with (a Bump on all four edges).
+    static constexpr uint32_t kDefaultBorderColor = 0x969696;
+    static constexpr int32_t kDefaultBorderWidth = 5;
+
+    // Largest width and height of the object, as the host's size page allows; larger sizes are
+    // lowered to it, negative ones raised to 0. Border widths are kept within the same bounds.
+    static constexpr int32_t kMaxSide = 5000;
+
     Sign(void* host, const HostCallbacks* callbacks);
     ~Sign() override;
+
+    // ---- The object's exports ----
 
     [[nodiscard]] QelBitmap* Image() override;
     [[nodiscard]] const char* ClassName() override;
     [[nodiscard]] const char* Description() override;
-    // Fills the object's area of `surface` (clipped to it) with the background colour.
+    // Drops the cell grid until the next layout and makes a new picture of the new size (each
+    // side within 0 to kMaxSide). False when a stop has been requested.
+    bool SizeSet(int32_t width, int32_t height) override;
+    // Copies the picture to the top-left of `surface`, clipped to it.
     void Draw(QelSurface& surface) override;
+    // Before each play: the default border, cells and colours, no font chosen, an empty text;
+    // the cell grid of the last layout stays until the next one.
+    void Initialise() override;
+    // Runs the set-up wizard on the wizard settings; when it is finished, keeps its values and
+    // appends the actions that produce them to the host's charts. False when cancelled.
+    bool Wizard() override;
+    // The nine wizard settings, nothing else. A block that ends early changes nothing.
+    void Serialize(QelArchive& archive) override;
+
+    [[nodiscard]] SignAction* ActionCreate(int32_t type, QelInitialValues values) override;
+    [[nodiscard]] int32_t ActionTotal() override;
+    [[nodiscard]] QelBitmap* ActionImage(int32_t type) override;
+    [[nodiscard]] const char* ActionName(int32_t type) override;
+    [[nodiscard]] const char* ActionDescription(int32_t type) override;
+    [[nodiscard]] bool ActionExport(int32_t type) override;
+    [[nodiscard]] int32_t EventTotal() override;
+    [[nodiscard]] QelBitmap* EventImage(int32_t event) override;
+    [[nodiscard]] const char* EventName(int32_t event) override;
+    [[nodiscard]] const char* EventDescription(int32_t event) override;
+    // Mouse up reports the URL on the console, mouse enter shows it on the status line, mouse
+    // exit clears the status line.
+    void EventExecute(int32_t event) override;
+
+    // The sign's resources are its font files. Prepare empties the font list (the Font actions
+    // then register theirs with AddFont); Load loads every listed font and selects the chosen
+    // one; Unload deletes the loaded fonts but keeps the list.
+    void ResourcePrepare() override;
+    void ResourceLoad() override;
+    void ResourceUnload() override;
+    // The applet's Fonts parameter: one PARAM line listing the font files (full paths, or only
+    // file names) separated by "|", HTML-escaped, ended by CR LF.
+    [[nodiscard]] const char* ResourceGenerate(bool fullPaths) override;
+    [[nodiscard]] int32_t ResourceTotal() override;
+    // The font list's entry, valid until the list changes; NULL outside the list.
+    [[nodiscard]] const char* ResourceGet(int32_t index) override;
+
+    // ---- Fonts ----
+
+    // Reads the font file `path` (as stored: "\" separators allowed) and appends it to the
+    // loaded fonts, reporting progress and any refusal on the console and status line. A refused
+    // file keeps its place as an empty slot, so loaded-font numbers stay font-list numbers.
+    void LoadFont(const std::string& path);
+    // The index of `path` in the font list (compared byte for byte), appended when absent. -1,
+    // with a message, for a path holding "|", which would split the page's list of fonts.
+    [[nodiscard]] int32_t AddFont(const std::string& path);
+    // Empties the display text, then makes loaded font `index` current and lays the cells out.
+    // An index without a loaded font leaves the current font as it was.
+    void SelectFont(int32_t index);
+    // Height of the current font in cells, 0 when there is none.
+    [[nodiscard]] int FontHeight() const;
+    // The current font's glyph for `character` (its space glyph when it has none); null when no
+    // font is current.
+    [[nodiscard]] const Glyph* GetGlyph(char character) const;
+    [[nodiscard]] int GlyphWidth(char character) const;
+
+    // ---- Display ----
+
+    // Computes the cell grid from the size, border width, current font and cell style, then
+    // CreateOffscreen. Nothing happens when no font is current.
+    void Layout();
+    // A new picture of the object's size, painted with PaintAll.
+    void CreateOffscreen();
+    // Background, every cell unlit, border.
+    void PaintAll(Surface& surface) const;
+    // Cell (column, row) of the grid in colour `colorIndex` (0 unlit, 1 to 9 the text colours;
+    // any other index unlit). A cell outside the current grid is not painted.
+    void PaintCell(Surface& surface, int column, int row, int colorIndex) const;
+    void PaintBorder(Surface& surface, int style, int edges) const;
+    // Expands the host's variables in `text` and rasterises it (DisplayText) for the current
+    // font, grid and alignment. Draws nothing.
+    void SetDisplayText(const std::string& text);
+    // Asks the host to redraw the object. False when a stop has been requested.
+    bool Redraw();
+
+    // ---- State that actions, effects and the wizard's dialogs read and set ----
+
+    // Border style (0 to 3), edge bits, 0x00BBGGRR colour and width (0 to kMaxSide).
+    void SetBorder(int32_t style, int32_t edges, uint32_t color, int32_t width);
+    // Cell style and the colour of unlit cells (colour 0).
+    void SetLed(int32_t style, uint32_t offColor);
+    void SetBackground(uint32_t color);
+    // Alignment of the next display text: DisplayText::kLeft, kCentre or kRight.
+    void SetAlignment(int32_t alignment) { m_alignment = alignment; }
+    void SetUrl(std::string url) { m_url = std::move(url); }
+    void SetCurrentFontIndex(int32_t index) { m_currentFontIndex = index; }
+    // Borrowed; must outlive the sign or be replaced first. Null: messages go to the console.
+    void SetDialogs(SignDialogs* dialogs) { m_dialogs = dialogs; }
+    void SetWizardSettings(const WizardSettings& settings) { m_wizard = settings; }
+
+    [[nodiscard]] int32_t BorderStyle() const { return m_borderStyle; }
+    [[nodiscard]] int32_t BorderEdges() const { return m_borderEdges; }
+    [[nodiscard]] uint32_t BorderColor() const { return m_borderColor; }
+    [[nodiscard]] int32_t BorderWidth() const { return m_borderWidth; }
+    [[nodiscard]] int32_t LedStyle() const { return m_ledStyle; }
+    [[nodiscard]] uint32_t Background() const { return m_background; }
+    [[nodiscard]] const ColorTable& Colors() const { return m_colors; }
+    [[nodiscard]] int32_t Alignment() const { return m_alignment; }
+    [[nodiscard]] const std::string& Url() const { return m_url; }
+    [[nodiscard]] int32_t CurrentFontIndex() const { return m_currentFontIndex; }
+    [[nodiscard]] const SignFont* CurrentFont() const { return m_currentFont; }
+    [[nodiscard]] const std::vector<std::string>& FontList() const { return m_fontList; }
+    // One entry per font list entry loaded; null where the file was refused.
+    [[nodiscard]] const std::vector<std::unique_ptr<SignFont>>& LoadedFonts() const
+    {
+        return m_loadedFonts;
+    }
+    [[nodiscard]] const CellLayout& Geometry() const { return m_layout; }
+    [[nodiscard]] const DisplayText& Text() const { return m_text; }
+    [[nodiscard]] const WizardSettings& GetWizardSettings() const { return m_wizard; }
+    // The picture Draw copies; effects paint into it between redraws.
+    [[nodiscard]] Surface& Offscreen() { return m_offscreen; }
+    [[nodiscard]] const Surface& Offscreen() const { return m_offscreen; }
+    [[nodiscard]] bool StopRequested() const { return m_stop; }
 
 private:
-    static constexpr int32_t kWidth = 500;
-    static constexpr int32_t kHeight = 50;
+    // An information box through the dialogs, or the console without them.
+    void Inform(const std::string& text);
+    void AppendWizardActions();
 
-    uint32_t m_background = 0x000000; // 0x00BBGGRR, behind the cells
+    // Player state: the URL of the last URL effect, and the stop request.
+    std::string m_url;
+    bool m_stop = false;
+
+    // Appearance.
+    int32_t m_borderStyle = BorderPainter::kBump;
+    int32_t m_borderEdges = BorderPainter::kAllEdges;
+    int32_t m_ledStyle = kFast;
+    uint32_t m_borderColor = kDefaultBorderColor;
+    int32_t m_borderWidth = kDefaultBorderWidth;
+    ColorTable m_colors;
+    uint32_t m_background = 0x000000;
+    uint32_t m_glintLit = 0xFFFFFF;
+    uint32_t m_glintUnlit = 0x828282;
+    int32_t m_alignment = DisplayText::kLeft;
+
+    // Fonts.
+    std::vector<std::unique_ptr<SignFont>> m_loadedFonts;
+    std::vector<std::string> m_fontList;
+    int32_t m_currentFontIndex = -1;
+    const SignFont* m_currentFont = nullptr; // an element of m_loadedFonts, or null
+
+    WizardSettings m_wizard;
+    CellLayout m_layout;
+    DisplayText m_text;
+    Surface m_offscreen;
+    SignDialogs* m_dialogs = nullptr;
 };

@@ -25,7 +25,8 @@ TEST(SignPlugin, LoadsThroughTheHostLikeTheProgramDoes)
     const QelSize size = instance.GetSize();
     EXPECT_EQ(size.cx, 500);
     EXPECT_EQ(size.cy, 50);
-    EXPECT_EQ(instance.GetChartCount(), instance.GetEventTotal());
+    EXPECT_EQ(instance.GetEventTotal(), 16);
+    EXPECT_EQ(instance.GetChartCount(), 16) << "one chart per event, the sign's three included";
     EXPECT_TRUE(fake.messages.Requests().empty());
 }
 

@@ -121,8 +121,8 @@ TEST_F(PluginTest, LeavesHostIdsToTheHost)
     int host = 0;
     void* sign = Create(&host);
     ASSERT_NE(sign, nullptr);
-    EXPECT_EQ(m_exports.ActionTotal(sign), 20);
-    EXPECT_EQ(m_exports.EventTotal(sign), 13);
+    EXPECT_EQ(m_exports.ActionTotal(sign), 25);
+    EXPECT_EQ(m_exports.EventTotal(sign), 16);
     EXPECT_EQ(m_exports.ActionName(sign, 3), nullptr);
     EXPECT_EQ(m_exports.ActionDescription(sign, 3), nullptr);
     EXPECT_EQ(m_exports.ActionImage(sign, 3), nullptr);
@@ -181,9 +181,10 @@ TEST_F(PluginTest, ObjectsAliveTogetherKeepTheirOwnContextAndSize)
     void* b = Create(&hostB);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
+    // Resizing asks for a redraw when the size is stored and again when the new picture is done.
     EXPECT_EQ(m_exports.QelSizeSet(a, 320, 40), 1);
     m_exports.QelWindowSet(b, &hostB);
-    EXPECT_EQ(g_log.redraws, (std::vector<void*>{&hostA, &hostB}));
+    EXPECT_EQ(g_log.redraws, (std::vector<void*>{&hostA, &hostA, &hostB}));
     EXPECT_EQ(m_exports.QelSizeGet(a).cx, 320);
     EXPECT_EQ(m_exports.QelSizeGet(a).cy, 40);
     EXPECT_EQ(m_exports.QelSizeGet(b).cx, 500);
@@ -247,7 +248,7 @@ TEST_F(PluginTest, AnExceptionEndsInTheExportWithTheNeutralAnswer)
     m_exports.ActionExecute(a);
 }
 
-// ---- Drawing: the object's area of the host's surface becomes the background (black). ----
+// ---- Drawing: the object's picture lands in the host's surface, clipped to it. ----
 
 struct DrawCase {
     const char* name;
@@ -275,7 +276,7 @@ void PrintTo(const DrawCase& c, std::ostream* out)
 
 class DrawTest : public PluginTest, public testing::WithParamInterface<DrawCase> {};
 
-TEST_P(DrawTest, FillsTheObjectAreaClippedToTheSurface)
+TEST_P(DrawTest, CopiesThePictureClippedToTheSurface)
 {
     const DrawCase& c = GetParam();
     int host = 0;
@@ -283,6 +284,17 @@ TEST_P(DrawTest, FillsTheObjectAreaClippedToTheSurface)
     ASSERT_NE(sign, nullptr);
     if (c.objectWidth != 500 || c.objectHeight != 50)
         m_exports.QelSizeSet(sign, c.objectWidth, c.objectHeight);
+    const int32_t objectWidth = std::max(c.objectWidth, 0);
+    const int32_t objectHeight = std::max(c.objectHeight, 0);
+    // The picture itself, drawn into a surface of exactly the object's size.
+    std::vector<uint32_t> picture(std::max<size_t>(size_t(objectWidth) * objectHeight, 1),
+                                  kUntouched);
+    QelSurface exact{picture.data(), objectWidth, objectHeight, objectWidth};
+    m_exports.QelDraw(sign, &exact);
+    if (objectWidth == 500) {
+        EXPECT_EQ(picture[25 * 500 + 250], 0u) << "black background inside the border";
+        EXPECT_EQ(picture[0], 0xBEBEBEu) << "the border's light outer line";
+    }
     // Exactly the rows the surface claims, so that any write past them is caught by the
     // sanitizer build.
     const size_t rows = c.height > 0 ? static_cast<size_t>(c.height) : 0;
@@ -293,9 +305,10 @@ TEST_P(DrawTest, FillsTheObjectAreaClippedToTheSurface)
     for (size_t i = 0; i < count; ++i) {
         const int32_t x = static_cast<int32_t>(i % c.stride);
         const int32_t y = static_cast<int32_t>(i / c.stride);
-        const bool inside = c.drawn && x < std::min(c.objectWidth, c.width) &&
-                            y < std::min(c.objectHeight, c.height);
-        ASSERT_EQ(pixels[i], inside ? 0u : kUntouched) << "at " << x << "," << y;
+        const bool inside = c.drawn && x < std::min(objectWidth, c.width) &&
+                            y < std::min(objectHeight, c.height);
+        ASSERT_EQ(pixels[i], inside ? picture[size_t(y) * objectWidth + x] : kUntouched)
+            << "at " << x << "," << y;
     }
 }
 

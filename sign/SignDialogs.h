@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+struct WizardSettings;
+
+// The modal boxes that the sign shows. The sign core knows no window system and the host's
+// callback table offers no message box, so the plug-in's user-interface layer implements this
+// and hands it to each sign (Sign::SetDialogs). A sign without one writes its messages to the
+// host's console and treats the wizard as cancelled.
+//
+// Called on the host's thread, from inside an export; the boxes are modal and return when the
+// user has closed them.
+class SignDialogs {
+public:
+    // An information box showing `text` with an OK button.
+    virtual void Information(const std::string& text) = 0;
+    // Runs the set-up wizard on `settings`. True when the user finished it, with `settings`
+    // holding the pages' values; false when cancelled, with `settings` as they were passed in.
+    virtual bool RunWizard(WizardSettings& settings) = 0;
+
+protected:
+    ~SignDialogs() = default;
+};
