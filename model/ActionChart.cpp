@@ -1,3 +1,374 @@
 #include "model/ActionChart.h"
 
-ActionChart::ActionChart(QelInstance& owner, int event) : m_owner(owner), m_event(event) {}
+#include "model/Action.h"
+#include "model/ActionFactory.h"
+#include "model/ActionStart.h"
+#include "model/Doc.h"
+#include "model/MessageService.h"
+#include "model/QelInstance.h"
+#include "model/Services.h"
+#include "platform/Archive.h"
+#include "platform/ArchiveError.h"
+#include "platform/StringTable.h"
+#include "util/Utility.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr ChartPoint kPasteOffset{10, 10};
+
+// Counts one more chart running on the document for as long as it lives.
+class NestingScope {
+public:
+    explicit NestingScope(Doc& document) : m_document(document)
+    {
+        m_document.SetChartNesting(m_document.GetChartNesting() + 1);
+    }
+    ~NestingScope() { m_document.SetChartNesting(m_document.GetChartNesting() - 1); }
+    NestingScope(const NestingScope&) = delete;
+    NestingScope& operator=(const NestingScope&) = delete;
+
+private:
+    Doc& m_document;
+};
+
+ArchiveError NoClassFor(int type)
+{
+    return ArchiveError(ArchiveError::Cause::Generic,
+                        "action type " + IntToString(type) + " is not known");
+}
+
+} // namespace
+
+ActionChart::ActionChart(QelInstance& owner, int event) : m_owner(owner), m_event(event)
+{
+    CreateAction(owner, Action::kStartType, kStartPosition, nullptr);
+}
+
+ActionChart::~ActionChart() = default;
+
+Action* ActionChart::CreateAction(QelInstance& object, int type, ChartPoint position,
+                                  QelInitialValues values)
+{
+    if (type == Action::kStartType && !m_actions.empty()) {
+        return m_actions.front().get();
+    }
+    std::unique_ptr<Action> made = ActionFactory::Make(object, type, position, values, m_event);
+    if (!made) {
+        return nullptr;
+    }
+    if (type != Action::kStartType) {
+        object.AddReference();
+    }
+    m_actions.push_back(std::move(made));
+    SendHint(UpdateHint::ActionAdded);
+    return m_actions.back().get();
+}
+
+void ActionChart::Serialize(Archive& archive)
+{
+    if (!archive.IsStoring()) {
+        LoadActions(archive);
+        return;
+    }
+    if (Doc* document = m_owner.GetDocument()) {
+        document->NumberLinkedObjects();
+    }
+    NumberActions();
+    archive.WriteInt(GetActionCount());
+    for (const std::unique_ptr<Action>& action : m_actions) {
+        archive.WriteWord(static_cast<uint16_t>(action->GetType()));
+        action->Serialize(archive);
+    }
+}
+
+void ActionChart::LoadActions(Archive& archive)
+{
+    const int32_t count = archive.ReadInt();
+    if (count < 1) {
+        throw ArchiveError(ArchiveError::Cause::Generic, "a chart without its start action");
+    }
+    while (m_actions.size() > 1) {
+        Discard(*m_actions.back());
+    }
+    static_cast<void>(archive.ReadWord());
+    m_actions.front()->Serialize(archive);
+    for (int32_t i = 1; i < count; ++i) {
+        // Unsigned, so that no later record becomes a second start action.
+        const int type = archive.ReadWord();
+        Action* action = CreateAction(m_owner, type, {0, 0}, nullptr);
+        if (!action) {
+            throw NoClassFor(type);
+        }
+        action->Serialize(archive);
+    }
+    NumberActions();
+    std::vector<Action*> numbered;
+    numbered.reserve(m_actions.size());
+    for (const std::unique_ptr<Action>& action : m_actions) {
+        numbered.push_back(action.get());
+    }
+    for (Action* action : numbered) {
+        action->ResolveLinks(numbered);
+    }
+}
+
+void ActionChart::NumberActions() const
+{
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        m_actions[i]->SetNumber(static_cast<int>(i));
+    }
+}
+
+void ActionChart::Run()
+{
+    Doc* document = m_owner.GetDocument();
+    if (!document || m_actions.empty()) {
+        return;
+    }
+    if (document->GetChartNesting() >= Doc::kMaxChartNesting) {
+        // An event that raises itself, directly or round a cycle, would otherwise nest until
+        // the stack runs out.
+        m_owner.Output(StringTable::Format(kNestingTooDeepMessage, {GetEventName()}),
+                       OutputPane::Console);
+        return;
+    }
+    NestingScope scope(*document);
+    Action* action = m_actions.front().get();
+    while (action && document->IsRunning() == 1) {
+        action = action->Execute();
+        m_owner.PumpMessages(nullptr);
+        // Whatever ran inside the pump may have deleted the action that comes next.
+        if (action && !Holds(action)) {
+            break;
+        }
+    }
+}
+
+void ActionChart::Draw(ChartCanvas& canvas) const
+{
+    for (const std::unique_ptr<Action>& action : m_actions) {
+        action->Draw(canvas);
+    }
+}
+
+Action* ActionChart::HitTest(int x, int y) const
+{
+    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it) {
+        if ((*it)->HitTest(x, y)) {
+            return it->get();
+        }
+    }
+    return nullptr;
+}
+
+int ActionChart::EditAt(int x, int y)
+{
+    Doc* document = m_owner.GetDocument();
+    Action* action = HitTest(x, y);
+    if (!action) {
+        if (document) {
+            document->GetServices().messages.Beep();
+        }
+        return 0;
+    }
+    if (action->Edit() == 0) {
+        return 0;
+    }
+    if (document) {
+        document->SetActionsEdited(1);
+    }
+    return 1;
+}
+
+Action* ActionChart::FindByNumber(int number) const
+{
+    if (number < 0) {
+        return nullptr;
+    }
+    for (const std::unique_ptr<Action>& action : m_actions) {
+        if (action->GetNumber() == number) {
+            return action.get();
+        }
+    }
+    return nullptr;
+}
+
+bool ActionChart::DeleteAction(Action& action)
+{
+    Doc* document = m_owner.GetDocument();
+    if (action.GetType() == Action::kStartType) {
+        if (document) {
+            document->GetServices().messages.Show(kDeleteStartMessage, {}, MessageButtons::Ok,
+                                                  MessageIcon::Stop);
+        }
+        return false;
+    }
+    if (!Holds(&action)) {
+        return false;
+    }
+    Discard(action);
+    if (document) {
+        document->SetActionsEdited(1);
+    }
+    SendHint(UpdateHint::ActionDeleted);
+    return true;
+}
+
+ChartSize ActionChart::GetExtent() const
+{
+    ChartSize extent;
+    for (const std::unique_ptr<Action>& action : m_actions) {
+        const ChartRect box = action->GetRect(ActionRect::Box);
+        extent.cx = std::max(extent.cx, box.right);
+        extent.cy = std::max(extent.cy, box.bottom);
+    }
+    return extent;
+}
+
+bool ActionChart::HasContent(ChartContent what) const
+{
+    if (what == ChartContent::Chain) {
+        return !m_actions.empty() && m_actions.front()->GetNext() != nullptr;
+    }
+    return m_actions.size() > 1;
+}
+
+std::vector<uint8_t> ActionChart::WriteClipboard(const ActionArray& actions) const
+{
+    if (Doc* document = m_owner.GetDocument()) {
+        document->NumberLinkedObjects();
+    }
+    // The records then carry the same next numbers as in a project file.
+    NumberActions();
+    // A start action pasted elsewhere could only become a plain action of type 65535, which
+    // no object defines; it stays out of the block.
+    std::vector<Action*> copied;
+    for (Action* action : actions) {
+        if (action && action->GetType() != Action::kStartType) {
+            copied.push_back(action);
+        }
+    }
+    Archive archive;
+    archive.WriteInt(static_cast<int32_t>(copied.size()));
+    for (Action* action : copied) {
+        archive.WriteWord(static_cast<uint16_t>(action->GetType()));
+        action->Serialize(archive);
+    }
+    return archive.TakeBytes();
+}
+
+ActionArray ActionChart::ReadClipboard(std::span<const uint8_t> block)
+{
+    Archive archive(block);
+    ActionArray pasted;
+    try {
+        const auto count = static_cast<uint32_t>(archive.ReadInt());
+        for (uint32_t i = 0; i < count; ++i) {
+            const int type = archive.ReadWord();
+            Action* action = CreateAction(m_owner, type, {0, 0}, nullptr);
+            if (!action) {
+                throw NoClassFor(type);
+            }
+            pasted.Add(action);
+            action->Serialize(archive);
+            const ChartPoint stored = action->GetPosition();
+            action->MoveTo(stored.x + kPasteOffset.x, stored.y + kPasteOffset.y);
+        }
+    } catch (const ArchiveError&) {
+        for (Action* action : pasted) {
+            Discard(*action);
+        }
+        if (!pasted.IsEmpty()) {
+            SendHint(UpdateHint::ActionDeleted);
+        }
+        throw;
+    }
+    if (Doc* document = m_owner.GetDocument()) {
+        document->SetActionsEdited(1);
+    }
+    return pasted;
+}
+
+void ActionChart::Restart()
+{
+    while (!m_actions.empty()) {
+        const Action& action = *m_actions.back();
+        if (action.GetType() == Action::kStartType) {
+            Detach(action);
+        } else {
+            Discard(action);
+        }
+    }
+    SendHint(UpdateHint::ActionDeleted);
+    Action* start = CreateAction(m_owner, Action::kStartType, kStartPosition, nullptr);
+    m_column = {start, kStartPosition};
+}
+
+void ActionChart::RemoveActionsOf(const QelInstance& object)
+{
+    for (size_t i = m_actions.size(); i-- > 1;) {
+        if (m_actions[i]->GetOwner() == &object) {
+            Detach(*m_actions[i]);
+        }
+    }
+}
+
+std::unique_ptr<Action> ActionChart::Detach(const Action& action)
+{
+    const auto found = std::find_if(m_actions.begin(), m_actions.end(),
+                                    [&action](const auto& held) { return held.get() == &action; });
+    if (found == m_actions.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Action> taken = std::move(*found);
+    m_actions.erase(found);
+    for (const std::unique_ptr<Action>& other : m_actions) {
+        other->DropLinksTo(action);
+    }
+    if (m_column.last == &action) {
+        m_column.last = nullptr;
+    }
+    return taken;
+}
+
+void ActionChart::Discard(const Action& action)
+{
+    std::unique_ptr<Action> taken = Detach(action);
+    if (taken && taken->GetOwner()) {
+        taken->GetOwner()->RemoveReference();
+    }
+}
+
+std::string ActionChart::GetEventName() const
+{
+    return m_owner.GetEventName(m_event);
+}
+
+Action& ActionChart::GetAction(int index) const
+{
+    return *m_actions[static_cast<size_t>(index)];
+}
+
+ActionArray ActionChart::GetActions() const
+{
+    ActionArray actions;
+    for (const std::unique_ptr<Action>& action : m_actions) {
+        actions.Add(action.get());
+    }
+    return actions;
+}
+
+bool ActionChart::Holds(const Action* action) const
+{
+    return std::any_of(m_actions.begin(), m_actions.end(),
+                       [action](const auto& held) { return held.get() == action; });
+}
+
+void ActionChart::SendHint(UpdateHint hint) const
+{
+    if (Doc* document = m_owner.GetDocument()) {
+        document->UpdateAllViews(hint, {&m_owner, {}, m_event});
+    }
+}

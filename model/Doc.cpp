@@ -1,8 +1,261 @@
 #include "model/Doc.h"
 
-#include <algorithm>
+#include "model/Action.h"
+#include "model/ActionChart.h"
+#include "model/HintFlags.h"
+#include "model/MessageService.h"
+#include "model/ObjectDialogs.h"
+#include "model/Services.h"
+#include "platform/Settings.h"
+#include "util/Utility.h"
 
-Doc::Doc(Services& services) : m_services(services) {}
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kOptionsSection = "Options";
+constexpr std::string_view kCodeBaseKey = "Code";
+// A new linked object is offered this name with the counter behind it.
+constexpr std::string_view kLinkedNamePrefix = "LinkedQel";
+// Space between two boxes of a wizard's column.
+constexpr int kWizardGap = 20;
+
+} // namespace
+
+Doc::Doc(Services& services)
+    : m_services(services),
+      m_codeBase(services.settings.GetString(kOptionsSection, kCodeBaseKey, ""))
+{
+}
+
+Doc::~Doc()
+{
+    m_running = false;
+    m_services.settings.WriteString(kOptionsSection, kCodeBaseKey, m_codeBase);
+    DeleteContents();
+}
+
+bool Doc::LoadProjectObject(std::string_view path)
+{
+    m_projectLoaded = m_projectObject.Load(this, path, ObjectRole::Project);
+    return m_projectLoaded;
+}
+
+QelInstance& Doc::GetLinkedObject(int index) const
+{
+    return *m_linked[static_cast<size_t>(index)];
+}
+
+QelInstance* Doc::FindObject(std::string_view name)
+{
+    if (m_projectObject.GetName() == name) {
+        return &m_projectObject;
+    }
+    for (const std::unique_ptr<QelInstance>& object : m_linked) {
+        if (object->GetName() == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+QelInstance* Doc::FindObjectById(int id) const
+{
+    for (const std::unique_ptr<QelInstance>& object : m_linked) {
+        if (object->GetId() == id) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+QelInstance* Doc::AddLinkedObject(std::string_view path)
+{
+    auto object = std::make_unique<QelInstance>();
+    if (!object->Load(this, path, ObjectRole::Linked)) {
+        return nullptr;
+    }
+    object->SetPath(std::string(path));
+    m_linked.push_back(std::move(object));
+    return m_linked.back().get();
+}
+
+bool Doc::RemoveLinkedObject(QelInstance& object)
+{
+    const auto found = std::find_if(m_linked.begin(), m_linked.end(),
+                                    [&object](const auto& held) { return held.get() == &object; });
+    if (found == m_linked.end() || object.GetReferenceCount() < 0) {
+        return false;
+    }
+    // The count is the rule; the charts are asked too, so that no action is ever left with an
+    // owner that is gone.
+    if (object.GetReferenceCount() > 0 || ProjectActionsTarget(object)) {
+        m_services.messages.Show(kStillReferencedMessage, {}, MessageButtons::Ok,
+                                 MessageIcon::Stop);
+        return false;
+    }
+    UpdateAllViews(UpdateHint::ObjectRemoved, {&object, {}, 0});
+    if (m_drag.source == &object) {
+        m_drag = {};
+    }
+    std::unique_ptr<QelInstance> removed = std::move(*found);
+    m_linked.erase(found);
+    removed.reset();
+    SetModified(true);
+    return true;
+}
+
+void Doc::NumberLinkedObjects()
+{
+    for (size_t i = 0; i < m_linked.size(); ++i) {
+        m_linked[i]->SetId(static_cast<int>(i) + 1);
+    }
+}
+
+void Doc::DeleteContents()
+{
+    // An action of the project's charts whose plug-in instance a linked object's library made
+    // must be destroyed while that library is still loaded.
+    while (!m_linked.empty()) {
+        RemoveProjectActionsOf(*m_linked.back());
+        if (m_drag.source == m_linked.back().get()) {
+            m_drag = {};
+        }
+        m_linked.pop_back();
+    }
+}
+
+bool Doc::ProjectActionsTarget(const QelInstance& object) const
+{
+    for (int event = 0; event < m_projectObject.GetChartCount(); ++event) {
+        const ActionChart* chart = m_projectObject.GetChart(event);
+        for (int i = 0; chart && i < chart->GetActionCount(); ++i) {
+            if (chart->GetAction(i).GetOwner() == &object) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Doc::RemoveProjectActionsOf(const QelInstance& object)
+{
+    for (int event = 0; event < m_projectObject.GetChartCount(); ++event) {
+        if (ActionChart* chart = m_projectObject.GetChart(event)) {
+            chart->RemoveActionsOf(object);
+        }
+    }
+}
+
+std::string Doc::NextLinkedName()
+{
+    return std::string(kLinkedNamePrefix) + IntToString(m_linkedNameCounter++);
+}
+
+void Doc::OnInsertQel()
+{
+    if (IsRunning()) {
+        return;
+    }
+    const std::optional<std::string> file = m_services.dialogs.AskQelFile();
+    if (!file) {
+        return;
+    }
+    const std::string proposed = NextLinkedName();
+    const std::optional<std::string> name = m_services.dialogs.AskObjectName(*this, proposed);
+    if (!name) {
+        return;
+    }
+    QelInstance* object = AddLinkedObject(*file);
+    if (!object) {
+        m_services.messages.Show(kNotAQelMessage, {*file}, MessageButtons::Ok, MessageIcon::Stop);
+        return;
+    }
+    object->SetName(*name);
+    SetModified(true);
+    UpdateAllViews(UpdateHint::ObjectAdded, {object, {}, 0});
+}
+
+void Doc::OnVariables()
+{
+    if (!IsRunning()) {
+        static_cast<void>(m_projectObject.PickVariable());
+    }
+}
+
+void Doc::OnFunctions()
+{
+    if (!IsRunning()) {
+        static_cast<void>(m_projectObject.PickFunction());
+    }
+}
+
+bool Doc::RunWizard()
+{
+    const bool finished = m_projectObject.Wizard();
+    HintFlags::MakeDue(m_services.hints.playing);
+    return finished;
+}
+
+void Doc::OnWizard()
+{
+    if (IsRunning()) {
+        return;
+    }
+    if (!m_actionsEdited) {
+        static_cast<void>(RunWizard());
+        return;
+    }
+    if (m_services.messages.Show(kWizardOverwritesMessage, {}, MessageButtons::YesNo,
+                                 MessageIcon::Question) == MessageAnswer::Yes &&
+        RunWizard()) {
+        SetActionsEdited(0);
+    }
+}
+
+bool Doc::AppendWizardAction(int event, int type, QelInitialValues values, bool restart)
+{
+    ActionChart* chart = m_projectObject.GetChart(event);
+    if (!chart || IsRunning() || m_chartNesting > 0) {
+        return false;
+    }
+    if (restart) {
+        chart->Restart();
+    }
+    ActionChart::WizardColumn& column = chart->GetWizardColumn();
+    if (!column.last) {
+        return false;
+    }
+    const ChartPoint point{column.point.x,
+                           column.point.y + column.last->GetBoxSize().cy + kWizardGap};
+    Action* action = chart->CreateAction(m_projectObject, type, point, values);
+    if (!action) {
+        return false;
+    }
+    static_cast<void>(column.last->Connect(*action));
+    column = {action, point};
+    SetModified(true);
+    return true;
+}
+
+bool Doc::SaveModified()
+{
+    if (IsRunning() || m_chartNesting > 0) {
+        m_services.messages.Show(kCloseWhileRunningMessage, {}, MessageButtons::Ok,
+                                 MessageIcon::None);
+        return false;
+    }
+    return true;
+}
+
+void Doc::SetActionsEdited(int edited)
+{
+    m_actionsEdited = edited;
+    if (edited) {
+        SetModified(true);
+    }
+}
 
 void Doc::AddObserver(DocObserver& observer)
 {

@@ -1,29 +1,135 @@
 #pragma once
 
+#include "abi/QelAbi.h"
 #include "model/DocObserver.h"
+#include "model/QelInstance.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct Services;
 
-// The project document as the model sees it: the window-system services it reaches, its running
-// flag and the views that observe it. Lives on the user interface thread.
+// The author and project texts shown under the object and edited on the Summary page.
+struct ProjectSummary {
+    std::string firstName;
+    std::string surname;
+    std::string organisation;
+    std::string description;
+};
+
+// A new action being dragged from the action palette: set by the palette, read and cleared by
+// the chart editor. The drag picture belongs to the window system.
+struct PaletteDrag {
+    bool active = false;
+    QelInstance* source = nullptr; // borrowed: the object whose action is dragged
+    int type = 0;
+};
+
+// The project document as the model sees it: the header texts, the project object (embedded)
+// and the linked objects (owned), the running flag and the views that observe it. The window
+// system's document wraps it and calls the operations below from its commands. Lives on the
+// user interface thread.
 class Doc {
 public:
-    // `services` is borrowed and must outlive the document.
+    static constexpr std::string_view kDefaultPlugin = "Lumbra.qel";
+    // Charts running inside one another (through message pumping and raised events) beyond
+    // this depth are not run.
+    static constexpr int kMaxChartNesting = 64;
+    // String ids of the messages of the document's commands.
+    static constexpr int kNotAQelMessage = 2201;
+    static constexpr int kStillReferencedMessage = 2202;
+    static constexpr int kCloseWhileRunningMessage = 2203;
+    static constexpr int kWizardOverwritesMessage = 2111;
+
+    // `services` is borrowed and must outlive the document. Reads the code base from the
+    // settings ("Options"/"Code"). The project object is not loaded yet (LoadProjectObject).
     explicit Doc(Services& services);
+    // Clears the running flag, writes the code base back to the settings, deletes the linked
+    // objects (their actions in the project's charts first), then tears the project object down.
+    ~Doc();
 
     Doc(const Doc&) = delete;
     Doc& operator=(const Doc&) = delete;
 
     [[nodiscard]] Services& GetServices() const { return m_services; }
 
+    // Loads the project object from `path` (relative paths are taken from the program
+    // directory), with the retry dialog when the file is missing. The result is kept.
+    bool LoadProjectObject(std::string_view path = kDefaultPlugin);
+    [[nodiscard]] bool IsProjectObjectLoaded() const { return m_projectLoaded; }
+    // Whether a new project may be set up: only around a loaded project object.
+    [[nodiscard]] bool OnNewDocument() const { return m_projectLoaded; }
+    [[nodiscard]] QelInstance& GetProjectObject() { return m_projectObject; }
+    [[nodiscard]] const QelInstance& GetProjectObject() const { return m_projectObject; }
+
+    // Linked objects, in list order.
+    [[nodiscard]] int GetLinkedObjectCount() const { return static_cast<int>(m_linked.size()); }
+    [[nodiscard]] QelInstance& GetLinkedObject(int index) const;
+    // The project object or the linked object named exactly `name` (case counts), the project
+    // object tried first; nullptr when none.
+    [[nodiscard]] QelInstance* FindObject(std::string_view name);
+    // The first linked object with id `id`; never the project object.
+    [[nodiscard]] QelInstance* FindObjectById(int id) const;
+    // Loads `path` as a new linked object named "NewQel" with id 0; nullptr when it does not
+    // load (the loader has asked about a missing file).
+    QelInstance* AddLinkedObject(std::string_view path);
+    // Removes and deletes `object` unless actions still target it (message 2202) or its count
+    // is negative (no message). Sends hint ObjectRemoved before it goes.
+    bool RemoveLinkedObject(QelInstance& object);
+    // Ids 1..n in list order: due before any action record is written or read.
+    void NumberLinkedObjects();
+    // Deletes every linked object, each after the project's actions that it owns.
+    void DeleteContents();
+
+    // Insert Qel: file dialog, name dialog ("LinkedQel%i", the counter moving on even when
+    // the name is cancelled), load (message 2201 on failure), hint ObjectAdded. Nothing while
+    // running.
+    void OnInsertQel();
+    // The pickers of the project object; the chosen name is not used. Nothing while running.
+    void OnVariables();
+    void OnFunctions();
+    // The plug-in's wizard of the project object; makes the "Playing" hint due.
+    bool RunWizard();
+    // Wizard command: asks first (message 2111) when actions were edited by hand; a finished
+    // wizard then clears that flag. Nothing while running.
+    void OnWizard();
+    // A plug-in's wizard appends an action of `type` to the project object's chart of `event`,
+    // 20 pixels below the one it appended last to that chart and linked from it; `restart`
+    // first empties the chart to a new start action at (10, 10). False for an event without a
+    // chart, while nothing was appended to the chart since its restart, for a type without a
+    // class, and while the project runs (a running chart may hold the actions a restart frees).
+    bool AppendWizardAction(int event, int type, QelInitialValues values, bool restart);
+
+    // False while the project runs or a chart is still running (message 2203): the document
+    // must stay open. True otherwise; the window system then asks about saving.
+    [[nodiscard]] bool SaveModified();
+
     // 1 while the project plays, else 0.
     [[nodiscard]] int IsRunning() const { return m_running ? 1 : 0; }
-
     // The flag alone, without starting or stopping anything; the play and stop sequences set it
     // through here.
     void SetRunningFlag(bool running) { m_running = running; }
+    // How many charts are running, one inside the other.
+    [[nodiscard]] int GetChartNesting() const { return m_chartNesting; }
+    void SetChartNesting(int nesting) { m_chartNesting = nesting; }
+
+    [[nodiscard]] bool IsModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+    // 1 once the user edited actions by hand (stored in the project); nonzero also marks the
+    // document modified.
+    [[nodiscard]] int GetActionsEdited() const { return m_actionsEdited; }
+    void SetActionsEdited(int edited);
+
+    [[nodiscard]] ProjectSummary& GetSummary() { return m_summary; }
+    [[nodiscard]] const std::string& GetCodeBase() const { return m_codeBase; }
+    void SetCodeBase(std::string codeBase) { m_codeBase = std::move(codeBase); }
+    [[nodiscard]] const std::string& GetPagePath() const { return m_pagePath; }
+    void SetPagePath(std::string path) { m_pagePath = std::move(path); }
+    [[nodiscard]] const std::string& GetPublishFolder() const { return m_publishFolder; }
+    void SetPublishFolder(std::string folder) { m_publishFolder = std::move(folder); }
+    [[nodiscard]] PaletteDrag& GetPaletteDrag() { return m_drag; }
 
     // Observers are borrowed; one added twice is called once. Removing one that is not there
     // does nothing. Both may happen from inside OnUpdate.
@@ -35,8 +141,25 @@ public:
 
 private:
     [[nodiscard]] bool IsObserver(const DocObserver* observer) const;
+    [[nodiscard]] bool ProjectActionsTarget(const QelInstance& object) const;
+    void RemoveProjectActionsOf(const QelInstance& object);
+    [[nodiscard]] std::string NextLinkedName();
 
     Services& m_services;
+    PaletteDrag m_drag;
+    std::vector<std::unique_ptr<QelInstance>> m_linked;
+    std::string m_codeBase;
+    std::string m_pagePath;
+    std::string m_publishFolder;
+    ProjectSummary m_summary;
+    int m_linkedNameCounter = 1;
+    int m_actionsEdited = 0;
+    // Declared after the linked objects, so that it goes first: the project's charts may hold
+    // actions made by a linked object's library.
+    QelInstance m_projectObject;
     bool m_running = false;
+    bool m_projectLoaded = false;
+    bool m_modified = false;
+    int m_chartNesting = 0;
     std::vector<DocObserver*> m_observers;
 };

@@ -23,6 +23,9 @@ class MessageService {
 public:
     virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
 
+    // The platform's warning beep (nothing to click at the place the user pointed to).
+    virtual void Beep() = 0;
+
     // Formats string `id` with %1, %2 ... replaced literally by `args`, then shows it.
     MessageAnswer Show(int id, std::initializer_list<std::string_view> args = {},
                        MessageButtons buttons = MessageButtons::Ok,

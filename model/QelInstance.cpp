@@ -172,7 +172,9 @@ void QelInstance::AddReference()
 
 void QelInstance::RemoveReference()
 {
-    if (m_referenceCount > 0) {
+    // A release at 0 has no reference to match, so the count can no longer be trusted: it
+    // becomes -1, which keeps the object from ever being removed under an action.
+    if (m_referenceCount >= 0) {
         --m_referenceCount;
     }
 }
@@ -347,11 +349,9 @@ std::string QelInstance::EncodeText(std::string_view /*text*/, bool /*last*/) co
     return std::string();
 }
 
-bool QelInstance::AppendAction(int /*event*/, int /*type*/, QelInitialValues /*values*/,
-                               bool /*restart*/)
+bool QelInstance::AppendAction(int event, int type, QelInitialValues values, bool restart)
 {
-    // Charts hold no actions yet, so there is nothing to append to.
-    return false;
+    return m_document && m_document->AppendWizardAction(event, type, values, restart);
 }
 
 std::string QelInstance::ExpandVariables(std::string_view text)

@@ -69,8 +69,8 @@ public:
     [[nodiscard]] int GetCursor() const { return m_cursor; }
     void SetCursor(int cursor) { m_cursor = cursor; }
 
-    // Number of actions that target this object. Add and Remove change it only while it is not
-    // negative, and Remove never takes it below 0: a negative count (read from a project file)
+    // Number of actions that target this object. Add and Remove change it by one only while it
+    // is not negative: a negative count (read from a project file, or left by a release at 0)
     // marks an object that can never be removed.
     [[nodiscard]] int GetReferenceCount() const { return m_referenceCount; }
     void SetReferenceCount(int count) { m_referenceCount = count; }
@@ -135,7 +135,8 @@ public:
     [[nodiscard]] std::string EncodeReference(int index) const;
     // `text` encoded for the page; `last` chooses the terminator.
     [[nodiscard]] std::string EncodeText(std::string_view text, bool last) const;
-    // Appends an action to the project object's chart of `event` (a plug-in's wizard).
+    // Appends an action to the chart of `event` of the document's project object, whichever
+    // object asks (a plug-in's wizard; see Doc::AppendWizardAction).
     [[nodiscard]] bool AppendAction(int event, int type, QelInitialValues values, bool restart);
     // `text` with every braced expression replaced by its value.
     [[nodiscard]] std::string ExpandVariables(std::string_view text);

@@ -3,6 +3,9 @@
 class EventPump;
 class FilePicker;
 class MessageService;
+class ObjectDialogs;
+class Settings;
+struct HintFlags;
 
 // The window-system services the model reaches through interfaces. The program fills it with
 // the wx forms; tests with fakes. Borrowed: whoever creates a Doc keeps these alive.
@@ -10,4 +13,8 @@ struct Services {
     MessageService& messages;
     FilePicker& files;
     EventPump& pump;
+    Settings& settings;
+    ObjectDialogs& dialogs;
+    // Program-wide; documents only make hints due.
+    HintFlags& hints;
 };

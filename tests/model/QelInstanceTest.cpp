@@ -43,7 +43,10 @@ TEST_F(QelInstanceTest, LoadBindsTheFileAndMakesOneChartPerEvent)
     LoadRecorder(instance);
     RecorderClient recorder(instance);
 
-    EXPECT_THAT(recorder.Take(), ElementsAre("QelCheck", "QelCreate", "EventTotal"));
+    // Every chart's start action asks the plug-in for an instance, as every action does.
+    Lines expected = {"QelCheck", "QelCreate", "EventTotal"};
+    expected.insert(expected.end(), kRecorderEventTotal, "ActionCreate(-1)");
+    EXPECT_EQ(recorder.Take(), expected);
     EXPECT_EQ(recorder.Host(), &instance);
     EXPECT_EQ(recorder.Callbacks(), &GetHostCallbacks());
     EXPECT_EQ(instance.GetName(), "NewQel");
@@ -384,15 +387,16 @@ TEST_F(QelInstanceTest, AnUnboundInstanceAnswersWithoutAPlugin)
     EXPECT_EQ(instance.GetEventName(12), "UserEvent");
 }
 
-TEST(QelInstanceReferences, NeverFallBelowZeroAndANegativeCountStays)
+TEST(QelInstanceReferences, ChangeOnlyWhileNotNegative)
 {
     struct Case {
         int start;
         bool add;
         int expected;
     };
+    // A release at 0 matches no reference: the count becomes -1 and stays there.
     constexpr Case kCases[] = {
-        {0, true, 1}, {2, false, 1}, {0, false, 0}, {-1, true, -1}, {-1, false, -1},
+        {0, true, 1}, {2, false, 1}, {0, false, -1}, {-1, true, -1}, {-1, false, -1},
     };
     for (const Case& c : kCases) {
         QelInstance instance;

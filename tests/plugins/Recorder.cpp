@@ -19,6 +19,8 @@ struct RecorderObject {
 
 struct RecorderAction {
     int32_t type;
+    int32_t value;
+    std::string scratch;
 };
 
 std::string& Log()
@@ -240,10 +242,11 @@ RECORDER_EXPORT const char* ResourceGet(void*, int32_t index)
     return nullptr;
 }
 
-RECORDER_EXPORT void* ActionCreate(void*, int32_t type, QelInitialValues)
+RECORDER_EXPORT void* ActionCreate(void*, int32_t type, QelInitialValues values)
 {
     Record(Call("ActionCreate", type));
-    return type >= 20 ? new RecorderAction{type} : nullptr;
+    const int32_t value = values && values[0] ? *static_cast<const int32_t*>(values[0]) : 0;
+    return type >= 20 ? new RecorderAction{type, value, {}} : nullptr;
 }
 
 RECORDER_EXPORT void ActionDestroy(void* action)
@@ -275,13 +278,21 @@ RECORDER_EXPORT const char* ActionGenerate(void* action)
 
 RECORDER_EXPORT const char* ActionInfo(void* action)
 {
-    Record(Call("ActionInfo", static_cast<RecorderAction*>(action)->type));
-    return "";
+    auto& a = *static_cast<RecorderAction*>(action);
+    Record(Call("ActionInfo", a.type));
+    a.scratch = "Info" + std::to_string(a.value);
+    return a.scratch.c_str();
 }
 
-RECORDER_EXPORT void ActionSerialize(void* action, QelArchive*)
+RECORDER_EXPORT void ActionSerialize(void* action, QelArchive* archive)
 {
-    Record(Call("ActionSerialize", static_cast<RecorderAction*>(action)->type));
+    auto& a = *static_cast<RecorderAction*>(action);
+    Record(Call("ActionSerialize", a.type));
+    if (archive->storing) {
+        archive->WriteInt(archive, a.value);
+    } else {
+        a.value = archive->ReadInt(archive);
+    }
 }
 
 RECORDER_EXPORT void ActionResourcePrepare(void* action)

@@ -6,6 +6,8 @@
  * "PluginAction<id>" / "PluginEvent<id>" and descriptions "PluginActionText<id>" /
  * "PluginEventText<id>" for every id but kRecorderNullId (NULL), ActionExport = id odd,
  * pictures 16 x 16 whose first pixel is the id, ActionCreate an instance for ids from 20 on.
+ * Such an instance holds a value: the int that initial value 0 points to (0 without values);
+ * its block in the project archive is that int, and its ActionInfo text is "Info<value>".
  */
 #ifndef LUMBRA_TESTS_RECORDER_H
 #define LUMBRA_TESTS_RECORDER_H

@@ -3,6 +3,9 @@
 #include "FakeEventPump.h"
 #include "FakeFilePicker.h"
 #include "FakeMessageService.h"
+#include "FakeObjectDialogs.h"
+#include "FakeSettings.h"
+#include "model/HintFlags.h"
 #include "model/Services.h"
 
 // The model's window-system services, all fakes, bundled for a Doc under test.
@@ -14,5 +17,8 @@ struct FakeServices {
     FakeMessageService messages;
     FakeFilePicker files;
     FakeEventPump pump;
-    Services services{messages, files, pump};
+    FakeSettings settings;
+    FakeObjectDialogs dialogs;
+    HintFlags hints;
+    Services services{messages, files, pump, settings, dialogs, hints};
 };

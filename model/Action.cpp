@@ -1,0 +1,336 @@
+#include "model/Action.h"
+
+#include "model/Doc.h"
+#include "model/HintFlags.h"
+#include "model/MessageService.h"
+#include "model/QelInstance.h"
+#include "model/Services.h"
+#include "platform/Archive.h"
+#include "platform/ArchiveBridge.h"
+#include "platform/ArchiveError.h"
+#include "util/Utility.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Bearings are compared with the same decimal literals as the connectors were always laid out
+// with, so a box exactly on a boundary takes the same route.
+constexpr double kRightBearing = 1.5707963267949;
+constexpr double kLeftBearing = 4.7123889803847;
+constexpr double kFullTurn = 6.2831853071796;
+constexpr double kHalfTurn = 3.1415926535898;
+
+constexpr double kArrowLength = 7.0;
+constexpr double kArrowHalfAngle = 0.3;
+// How far a connector runs beside a box before it turns, and above the target before it enters.
+constexpr int kLead = 10;
+constexpr int kIconInset = 5;
+constexpr int kIconSize = 16;
+constexpr int kObjectIconTop = 26;
+constexpr int kTextLeft = 25;
+
+constexpr std::string_view kNoOwnerText = "Qel not loaded";
+
+std::string CopyText(const char* text)
+{
+    return text ? std::string(text) : std::string();
+}
+
+// The route from box `a` to box `b`; the arrow head goes on its last segment.
+std::vector<ChartPoint> ConnectorPath(const ChartRect& a, const ChartRect& b, ConnectorStart from)
+{
+    const ChartPoint cA = a.Centre();
+    const ChartPoint cB = b.Centre();
+    const double bearing = LineAngle(cA.x, cA.y, cB.x, cB.y);
+    const double toRight = LineAngle(cA.x, cA.y, a.right, a.bottom);
+    const double toLeft = LineAngle(cA.x, cA.y, a.left, a.bottom);
+    const bool fromBottom = from == ConnectorStart::Bottom;
+    const ChartPoint bottom{cA.x, a.bottom};
+    const ChartPoint above{cB.x, b.top - kLead};
+    const ChartPoint into{cB.x, b.top};
+
+    if (toRight <= bearing && bearing <= toLeft) {
+        return {bottom, into};
+    }
+    if (kRightBearing <= bearing && bearing < toRight) {
+        return {fromBottom ? bottom : ChartPoint{a.right, cA.y}, above, into};
+    }
+    if (toLeft < bearing && bearing <= kLeftBearing) {
+        return {fromBottom ? bottom : ChartPoint{a.left, cA.y}, above, into};
+    }
+    const int reach = fromBottom ? a.Width() / 2 + kLead : kLead;
+    if (0 <= bearing && bearing < kRightBearing) {
+        const ChartPoint start = fromBottom ? bottom : ChartPoint{a.right, cA.y};
+        const ChartPoint corner = a.right > b.left ? ChartPoint{b.right + kLead, b.top - kLead}
+                                                   : ChartPoint{b.left - kLead, b.top - kLead};
+        return {start, {start.x + reach, start.y}, corner, above, into};
+    }
+    if (kLeftBearing < bearing && bearing <= kFullTurn) {
+        const ChartPoint start = fromBottom ? bottom : ChartPoint{a.left, cA.y};
+        const ChartPoint corner = b.right > a.left ? ChartPoint{b.left - kLead, b.top - kLead}
+                                                   : ChartPoint{b.right + kLead, b.top - kLead};
+        return {start, {start.x - reach, start.y}, corner, above, into};
+    }
+    return {};
+}
+
+} // namespace
+
+Action::Action(QelInstance* owner, int type, ChartPoint position, QelInitialValues values)
+    : m_position(position), m_type(type)
+{
+    Bind(owner, values);
+}
+
+Action::~Action()
+{
+    ReleaseInstance();
+}
+
+void Action::Bind(QelInstance* owner, QelInitialValues values)
+{
+    m_owner = owner;
+    m_exports = {};
+    if (!owner) {
+        return;
+    }
+    const DynamicLibrary& module = owner->GetModule();
+#define LUMBRA_BIND_ACTION_EXPORT(name) m_exports.name = module.Function<name##Fn>(#name);
+    QEL_ACTION_EXPORTS(LUMBRA_BIND_ACTION_EXPORT)
+#undef LUMBRA_BIND_ACTION_EXPORT
+    if (m_exports.ActionCreate && owner->GetPluginHandle()) {
+        m_instance = m_exports.ActionCreate(owner->GetPluginHandle(), m_type, values);
+    }
+}
+
+void Action::ReleaseInstance()
+{
+    if (m_instance && m_exports.ActionDestroy) {
+        m_exports.ActionDestroy(m_instance);
+    }
+    m_instance = nullptr;
+}
+
+void Action::Serialize(Archive& archive)
+{
+    archive.Transfer(m_comment);
+    archive.Transfer(m_position.x);
+    archive.Transfer(m_position.y);
+    if (archive.IsStoring()) {
+        archive.WriteInt(m_next ? m_next->m_number : -1);
+        archive.WriteInt(m_owner ? m_owner->GetId() : 0);
+    } else {
+        m_nextNumber = archive.ReadInt();
+        LoadOwner(archive);
+    }
+    TransferBlock(archive);
+}
+
+void Action::LoadOwner(Archive& archive)
+{
+    const int id = archive.ReadInt();
+    if (id > 0 && m_type != kStartType) {
+        Doc* document = m_owner ? m_owner->GetDocument() : nullptr;
+        QelInstance* target = document ? document->FindObjectById(id) : nullptr;
+        if (!target) {
+            // Reading on would leave an action that no object answers for, and the plug-in
+            // block that follows could not be read past.
+            throw ArchiveError(ArchiveError::Cause::Generic,
+                               "an action names object " + IntToString(id) + ", which is missing");
+        }
+        if (target != m_owner) {
+            ReleaseInstance();
+            Bind(target, nullptr);
+        }
+    }
+    if (m_owner) {
+        m_owner->AddReference();
+    }
+}
+
+void Action::TransferBlock(Archive& archive)
+{
+    if (!m_instance || !m_exports.ActionSerialize) {
+        return;
+    }
+    ArchiveBridge bridge(archive);
+    m_exports.ActionSerialize(m_instance, bridge.Abi());
+    bridge.ThrowIfFailed();
+}
+
+int Action::Edit()
+{
+    return m_owner && m_instance && m_exports.ActionEdit ? m_exports.ActionEdit(m_instance) : 0;
+}
+
+Action* Action::Execute()
+{
+    if (m_owner && m_instance && m_exports.ActionExecute) {
+        m_exports.ActionExecute(m_instance);
+    }
+    return m_next;
+}
+
+std::string Action::Generate() const
+{
+    return m_owner && m_instance && m_exports.ActionGenerate
+               ? CopyText(m_exports.ActionGenerate(m_instance))
+               : std::string();
+}
+
+std::string Action::Info() const
+{
+    return m_owner && m_instance && m_exports.ActionInfo
+               ? CopyText(m_exports.ActionInfo(m_instance))
+               : std::string();
+}
+
+void Action::ResourcePrepare()
+{
+    if (m_owner && m_instance && m_exports.ActionResourcePrepare) {
+        m_exports.ActionResourcePrepare(m_instance);
+    }
+}
+
+void Action::Draw(ChartCanvas& canvas) const
+{
+    const ChartRect inner = GetRect(ActionRect::Inner);
+    canvas.DrawRectangle(inner);
+    const QelBitmapPtr bitmap = m_owner ? m_owner->GetActionImage(m_type) : nullptr;
+    DrawContent(canvas, inner, bitmap.get());
+}
+
+void Action::DrawTracker(ChartCanvas& canvas) const
+{
+    canvas.DrawTracker(GetRect(ActionRect::Box));
+}
+
+void Action::DrawContent(ChartCanvas& canvas, const ChartRect& inner, const QelBitmap* bitmap) const
+{
+    DrawConnection(canvas, ConnectorStart::ByDirection);
+    const int iconTop = m_type == kStartType ? inner.top + (inner.Height() - kIconSize) / 2
+                                             : inner.top + kIconInset;
+    if (bitmap) {
+        canvas.DrawImage(*bitmap, {inner.left + kIconInset, iconTop});
+    }
+    if (m_owner && !m_owner->IsProjectObject()) {
+        if (const QelBitmapPtr object = m_owner->GetImage()) {
+            canvas.DrawImage(*object, {inner.left + kIconInset, inner.top + kObjectIconTop});
+        }
+    }
+    const ChartRect textBox{inner.left + kTextLeft, inner.top + kIconInset,
+                            inner.right - kIconInset, inner.bottom - kIconInset};
+    canvas.DrawText(Caption(), textBox, kFont, ChartTextAlign::Left);
+}
+
+std::string Action::Caption() const
+{
+    if (!m_owner) {
+        return std::string(kNoOwnerText);
+    }
+    if (m_type == kStartType) {
+        return Info();
+    }
+    const std::string name = m_owner->GetActionName(m_type);
+    if (m_owner->IsProjectObject()) {
+        return name + "\r\n" + Info();
+    }
+    return name + "(" + m_owner->GetName() + "[" + m_owner->GetClass() + "])\r\n" + Info();
+}
+
+void Action::DrawConnection(ChartCanvas& canvas, ConnectorStart start) const
+{
+    if (!m_next) {
+        return;
+    }
+    const std::vector<ChartPoint> path =
+        ConnectorPath(GetRect(ActionRect::Inner), m_next->GetRect(ActionRect::Inner), start);
+    if (path.size() < 2) {
+        return;
+    }
+    canvas.DrawPolyline(path);
+    DrawArrow(canvas, path[path.size() - 2], path.back());
+}
+
+void Action::DrawArrow(ChartCanvas& canvas, ChartPoint tail, ChartPoint tip)
+{
+    const double back = LineAngle(tip.x, tip.y, tail.x, tail.y);
+    const auto barb = [tip](double angle) {
+        // Truncated toward zero, coordinate by coordinate, after the offset is added.
+        return ChartPoint{static_cast<int>(tip.x + kArrowLength * std::sin(angle)),
+                          static_cast<int>(tip.y + kArrowLength * std::cos(angle))};
+    };
+    const ChartPoint head[] = {barb(NormalizeAngle(kHalfTurn - back + kArrowHalfAngle)), tip,
+                               barb(NormalizeAngle(kHalfTurn - back - kArrowHalfAngle))};
+    canvas.DrawPolygon(head);
+}
+
+int Action::Unlink(const Action& target)
+{
+    if (m_next != &target) {
+        return 0;
+    }
+    m_next = nullptr;
+    return 1;
+}
+
+void Action::ResolveLinks(std::span<Action* const> numbered)
+{
+    const bool known = m_nextNumber >= 0 && static_cast<size_t>(m_nextNumber) < numbered.size();
+    m_next = known ? numbered[static_cast<size_t>(m_nextNumber)] : nullptr;
+}
+
+void Action::DropLinksTo(const Action& target)
+{
+    if (m_next == &target) {
+        m_next = nullptr;
+    }
+}
+
+ChartRect Action::GetRect(ActionRect part) const
+{
+    const ChartRect box{m_position.x, m_position.y, m_position.x + m_boxSize.cx,
+                        m_position.y + m_boxSize.cy};
+    return part == ActionRect::Inner ? box.Deflated(m_margin) : box;
+}
+
+bool Action::HitTest(int x, int y) const
+{
+    return GetRect(ActionRect::Box).Contains({x, y});
+}
+
+void Action::MoveTo(int x, int y)
+{
+    if (m_owner && m_owner->GetDocument()) {
+        m_owner->GetDocument()->SetModified(true);
+    }
+    m_position = {x, y};
+}
+
+int Action::Connect(Action& target)
+{
+    Doc* document = m_owner ? m_owner->GetDocument() : nullptr;
+    if (target.GetType() == kStartType) {
+        if (document) {
+            document->GetServices().messages.Show(kConnectToStartMessage, {}, MessageButtons::Ok,
+                                                  MessageIcon::Stop);
+        }
+        return 0;
+    }
+    if (m_next) {
+        // Without a document nobody can be asked, and a link is never replaced unasked.
+        if (!document ||
+            document->GetServices().messages.Show(kReplaceConnectionMessage, {},
+                                                  MessageButtons::YesNo, MessageIcon::Question) !=
+                MessageAnswer::Yes) {
+            return 0;
+        }
+    }
+    if (document) {
+        HintFlags::MakeDue(document->GetServices().hints.breakConnection);
+    }
+    m_next = &target;
+    return 1;
+}

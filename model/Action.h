@@ -1,0 +1,145 @@
+#pragma once
+
+#include "abi/QelAbi.h"
+#include "model/ChartCanvas.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+class Archive;
+class QelInstance;
+
+// Which rectangle of an action's box GetRect gives.
+enum class ActionRect { Box, Inner };
+
+// Where a connector leaves its box: by the direction of the target, or always from the bottom
+// centre (a Condition's ordinary link leaves from the bottom corner of its diamond).
+enum class ConnectorStart { ByDirection, Bottom };
+
+// One box of an event's flowchart. Holds what every action shares (position, comment, the link
+// to the next action, the owning plug-in object) and binds the eight action-instance exports of
+// its owner's plug-in file. A plug-in action is a plain Action whose behaviour lives in the
+// plug-in action instance; the built-in classes derive from it.
+//
+// Actions are made only by an ActionChart's factory and owned by that chart; `next` and the
+// owner are borrowed. User interface thread only.
+class Action {
+public:
+    static constexpr int kStartType = -1;
+    // String ids of Connect's messages.
+    static constexpr int kConnectToStartMessage = 2215;
+    static constexpr int kReplaceConnectionMessage = 2103;
+
+    // Binds to `owner`'s plug-in file (every action does, built-in ones included) and asks it
+    // for an instance of `type` with `values` (the initial values a plug-in passed to
+    // HostAppendAction, read only during this call; nullptr for none). `owner` is borrowed and
+    // must outlive the action; its reference count is the chart's business.
+    Action(QelInstance* owner, int type, ChartPoint position, QelInitialValues values);
+    // Destroys the plug-in instance through the owner's file, which must still be loaded.
+    virtual ~Action();
+
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+    // The common record, then the plug-in's block. Loading: an owner id above 0 makes the
+    // linked object with that id the owner, binding the action again before the block is read
+    // (a start action keeps its chart's object); the owner then counts one more reference.
+    // Throws ArchiveError, the generic one for an id that names no linked object.
+    virtual void Serialize(Archive& archive);
+    // Opens the action's editor; 1 when the action was changed, else 0.
+    [[nodiscard]] virtual int Edit();
+    // Runs the action; returns the action that follows, nullptr to end the chain.
+    [[nodiscard]] virtual Action* Execute();
+    // The action's text in the generated page.
+    [[nodiscard]] virtual std::string Generate() const;
+    // A one-line description.
+    [[nodiscard]] virtual std::string Info() const;
+    // The box, its icons, its text and its connector.
+    virtual void Draw(ChartCanvas& canvas) const;
+    // The selection mark around the box.
+    virtual void DrawTracker(ChartCanvas& canvas) const;
+    // Drops the link to `target`; 1 when a link was dropped. A subclass may ask first.
+    virtual int Unlink(const Action& target);
+    // Registers the resources a play needs.
+    virtual void ResourcePrepare();
+    // Connector, icon(s) and text inside `inner` (the box without margin). `bitmap` is the
+    // type's icon or nullptr; it stays the caller's.
+    virtual void DrawContent(ChartCanvas& canvas, const ChartRect& inner,
+                             const QelBitmap* bitmap) const;
+    // The line to `next` with its arrow head; nothing without a next action.
+    virtual void DrawConnection(ChartCanvas& canvas, ConnectorStart start) const;
+
+    // After a chart was read: links from the numbers its records held. `numbered[n]` is the
+    // action numbered n; a number outside gives no link.
+    virtual void ResolveLinks(std::span<Action* const> numbered);
+    // Drops every link to `target`, without asking (the target is being deleted).
+    virtual void DropLinksTo(const Action& target);
+
+    [[nodiscard]] int GetType() const { return m_type; }
+    // nullptr only while the action is not bound to any object.
+    [[nodiscard]] QelInstance* GetOwner() const { return m_owner; }
+    [[nodiscard]] ChartRect GetRect(ActionRect part) const;
+    [[nodiscard]] ChartSize GetBoxSize() const { return m_boxSize; }
+    [[nodiscard]] ChartPoint GetPosition() const { return m_position; }
+    // Whether (x, y) lies in the box (left and top edges inside, right and bottom outside).
+    [[nodiscard]] bool HitTest(int x, int y) const;
+    // Moves the box's top-left to (x, y) and marks the owner's document modified.
+    void MoveTo(int x, int y);
+    // Makes `target` the next action. Refuses a start action (message 2215) and asks before
+    // replacing a link (message 2103); 1 when linked, 0 when refused. Connecting to itself is
+    // allowed. The caller marks the document's actions edited.
+    [[nodiscard]] int Connect(Action& target);
+
+    [[nodiscard]] Action* GetNext() const { return m_next; }
+    [[nodiscard]] const std::string& GetComment() const { return m_comment; }
+    void SetComment(std::string comment) { m_comment = std::move(comment); }
+    // Scratch values of saving, loading and page generation.
+    [[nodiscard]] int GetNumber() const { return m_number; }
+    void SetNumber(int number) { m_number = number; }
+    [[nodiscard]] int GetVisited() const { return m_visited; }
+    void SetVisited(int visited) { m_visited = visited; }
+    // Whether a plug-in action instance exists for this action.
+    [[nodiscard]] bool HasInstance() const { return m_instance != nullptr; }
+
+    // A filled arrow head at `tip` for the line that comes from `tail`.
+    static void DrawArrow(ChartCanvas& canvas, ChartPoint tail, ChartPoint tip);
+
+    // The font of every action's text: 14 pixels, normal weight, "Arial".
+    static constexpr ChartFont kFont{14, 400, "Arial"};
+
+protected:
+    void SetBoxSize(ChartSize size) { m_boxSize = size; }
+    [[nodiscard]] int GetNextNumber() const { return m_nextNumber; }
+
+private:
+    struct Exports {
+        ActionCreateFn ActionCreate = nullptr;
+        ActionDestroyFn ActionDestroy = nullptr;
+        ActionEditFn ActionEdit = nullptr;
+        ActionExecuteFn ActionExecute = nullptr;
+        ActionGenerateFn ActionGenerate = nullptr;
+        ActionInfoFn ActionInfo = nullptr;
+        ActionSerializeFn ActionSerialize = nullptr;
+        ActionResourcePrepareFn ActionResourcePrepare = nullptr;
+    };
+
+    void Bind(QelInstance* owner, QelInitialValues values);
+    void ReleaseInstance();
+    void LoadOwner(Archive& archive);
+    void TransferBlock(Archive& archive);
+    [[nodiscard]] std::string Caption() const;
+
+    int m_visited = 0;
+    int m_number = 0;
+    Action* m_next = nullptr;
+    int m_nextNumber = -1;
+    std::string m_comment;
+    void* m_instance = nullptr;
+    ChartPoint m_position;
+    int m_type;
+    QelInstance* m_owner = nullptr;
+    Exports m_exports;
+    ChartSize m_boxSize{160, 60};
+    ChartSize m_margin{5, 5};
+};

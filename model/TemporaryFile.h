@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// An empty file with an unpredictable name, alone in a folder of its own that only this user
+// may enter (under $TMPDIR, else /tmp). Whoever knows the path may reopen it safely. The file
+// and its folder are removed when the object is destroyed.
+class TemporaryFile {
+public:
+    // Null when the folder or the file cannot be made.
+    [[nodiscard]] static std::unique_ptr<TemporaryFile> Create(std::string_view prefix,
+                                                                std::string_view suffix);
+    ~TemporaryFile();
+
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    [[nodiscard]] const std::string& GetPath() const { return m_path; }
+    [[nodiscard]] const std::string& GetFolder() const { return m_folder; }
+
+private:
+    TemporaryFile(std::string folder, std::string path);
+
+    std::string m_folder;
+    std::string m_path;
+};
