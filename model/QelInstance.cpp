@@ -63,6 +63,7 @@ bool QelInstance::Load(Doc* document, std::string_view path, ObjectRole role)
     }
     m_document = document;
     m_projectObject = role == ObjectRole::Project;
+    m_engine.SetMessageService(document ? &document->GetServices().messages : nullptr);
     if (!OpenLibrary(path)) {
         return false;
     }
@@ -159,8 +160,7 @@ void QelInstance::Unbind()
 
 void QelInstance::AddBuiltInVariables()
 {
-    // The expression engine's built-in variables (timer, mouseX, mouseY, key, event, PI) are
-    // added here, in that order, once the instance has an engine.
+    m_engine.AddBuiltInVariables();
 }
 
 void QelInstance::AddReference()
@@ -374,22 +374,27 @@ void QelInstance::Redraw()
     }
 }
 
-const char* QelInstance::VariableName(int /*index*/, int /*kind*/) const
+const char* QelInstance::VariableName(int index, int kind) const
 {
-    // No variables exist without an expression engine.
-    return nullptr;
+    const Variable* variable = m_engine.VariableAt(index, kind);
+    return variable ? variable->Name().c_str() : nullptr;
 }
 
-const char* QelInstance::VariableDescription(int /*index*/, int /*kind*/) const
+const char* QelInstance::VariableDescription(int index, int kind) const
 {
-    return nullptr;
+    const Variable* variable = m_engine.VariableAt(index, kind);
+    return variable ? variable->Description().c_str() : nullptr;
 }
 
-void QelInstance::AddVariable(std::string_view /*name*/, std::string_view /*description*/) {}
-
-bool QelInstance::SetVariable(int /*index*/, std::string_view /*value*/, int /*kind*/)
+void QelInstance::AddVariable(std::string_view name, std::string_view description)
 {
-    return false;
+    // A refused name (invalid, taken, or a full table) is dropped without a message.
+    (void)m_engine.AddVariable(name, description, kUserVariable, kUserCategory, -1, {}, false);
+}
+
+bool QelInstance::SetVariable(int index, std::string_view value, int kind)
+{
+    return m_engine.SetVariableAt(index, value, kind);
 }
 
 std::string QelInstance::PickVariable()

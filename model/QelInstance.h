@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abi/QelAbi.h"
+#include "model/ExpressionEngine.h"
 #include "model/QelBitmapPtr.h"
 #include "model/QelEntryPoints.h"
 #include "platform/DynamicLibrary.h"
@@ -60,6 +61,9 @@ public:
     void SetPath(std::string path) { m_path = std::move(path); }
     [[nodiscard]] Doc* GetDocument() const { return m_document; }
     [[nodiscard]] const DynamicLibrary& GetModule() const { return m_library; }
+    // The object's variables and expressions; embedded, lives as long as the instance.
+    [[nodiscard]] ExpressionEngine& GetEngine() { return m_engine; }
+    [[nodiscard]] const ExpressionEngine& GetEngine() const { return m_engine; }
     [[nodiscard]] void* GetPluginHandle() const { return m_object; }
     [[nodiscard]] bool IsProjectObject() const { return m_projectObject; }
     // 0 for the project object and for a linked object not yet numbered; else 1..n.
@@ -185,6 +189,7 @@ private:
     std::string m_path;
     int m_referenceCount = 0;
     int m_visible = 1;
+    ExpressionEngine m_engine;
     std::array<int, kTimerSlots> m_timerSlots{};
     int m_activeTimerCount = 0;
     bool m_projectObject = false;

@@ -106,7 +106,7 @@ const SlotCase kSlotCases[] = {
     {9, 10, 0, nullptr, "NULL", false, ""},
     {10, 10, 0, nullptr, "NULL", false, ""},
     {11, 0, 0, "v", "", false, ""},
-    {12, 10, 0, "5", "0", false, ""},
+    {12, 10, 0, "5", "1", false, ""},
     {13, 0, 0, nullptr, "\"\"", true, ""},
     {14, 0, 0, nullptr, "\"\"", true, ""},
     {15, 0, 0, "a.au", "0", false, ""},
@@ -184,6 +184,24 @@ TEST_F(HostCallbacksTest, VariableSlotsOutsideTheTablesAreRefused)
         recorder->Invoke(12, s.index, s.kind, "1", &set);
         EXPECT_EQ(set, 0);
     }
+}
+
+TEST_F(HostCallbacksTest, VariableSlotsReachTheObjectsEngine)
+{
+    EXPECT_STREQ(recorder->Invoke(9, 0, 2), "timer");
+    EXPECT_STREQ(recorder->Invoke(9, 40, 2), "PI");
+    EXPECT_EQ(recorder->Invoke(9, 0, 0), nullptr);
+
+    recorder->Invoke(11, 0, 0, "speed");
+    recorder->Invoke(11, 0, 0, "SPEED"); // names are unique whatever their case
+    recorder->Invoke(11, 0, 0, "9lives"); // not a name
+    EXPECT_EQ(instance.GetEngine().CountVariables(0), 1);
+    EXPECT_STREQ(recorder->Invoke(9, 0, 0), "speed");
+
+    int set = -1;
+    recorder->Invoke(12, 0, 0, "42", &set);
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(instance.GetEngine().VariableAt(0, 0)->Value(), "42");
 }
 
 TEST_F(HostCallbacksTest, AddAudioGivesAnEqualNameItsFirstIndex)

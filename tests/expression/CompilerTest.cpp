@@ -1,0 +1,101 @@
+#include "EngineFixture.h"
+
+#include <string_view>
+
+namespace {
+
+struct CompileCase {
+    std::string_view text;
+    std::string_view tokens; // checked when error is 0
+    int error;
+};
+
+// Token bytes as characters: operators 35 to 51 ('#' to '3'), comma 'd', constants between '_',
+// functions 60 to 87 ('<' to 'W'), variables 'e' / 'f' / 'g' and the index + 35.
+constexpr CompileCase kCases[] = {
+    {"x + 1", "e#+_1_", 0},
+    {"Len(x) > 2", "W2e#3(_2_", 0},
+    {"<= >= != < > = ! ^ % / * - + ( ) , && ||", ")*&'(%01/.-,+23d#$", 0},
+    {"< = > = ! =", "'%(%0%", 0},
+    {"x == y", "e#%%e$", 0},
+    {"x&&y||t", "e##e$$e%", 0},
+    {"007 1.5e3 .5 2. 1E3", "_007__1.5e3__.5__2.__1E3_", 0},
+    {"1e+3", "", 1},
+    {"0x10", "", 1},
+    {"inf", "", 1},
+    {"\"abc\"", "_abc_", 0},
+    {"\"\"", "__", 0},
+    {"\"a\\\"b\" + \"c\\d\"", "_a\\\"b_+_c\\d_", 0},
+    {"\"a b\t(\xe9)\"", "_a b\t(\xe9)_", 0},
+    {"\"abc", "", 2},
+    {"\"abc\\\"", "", 2},
+    {"x\"y\"", "", 1},
+    {"x\n+ 1", "", 1},
+    {"abs(x)", "<2e#3", 0},
+    {"ABS", "e(", 0},
+    {"LEN(x)", "", 1},
+    {"Minute() Token()", "P23S23", 0},
+    {"MOUSEX + mousey + Pi", "g$+g%+gK", 0},
+    {"  \t\r\n\v\f", "", 0},
+    {"", "", 0},
+    {"x & y", "", 1},
+    {"x | y", "", 1},
+    {"nothing", "", 1},
+    {"x$", "", 1},
+};
+
+class CompilerTest : public EngineFixture, public ::testing::WithParamInterface<CompileCase> {};
+
+TEST_P(CompilerTest, WritesTokensOrReportsOneError)
+{
+    const CompileCase& c = GetParam();
+    std::string tokens;
+    const bool compiled = engine.Compile(c.text, tokens);
+    EXPECT_EQ(compiled, c.error == 0);
+    EXPECT_EQ(engine.HasError(), c.error != 0);
+    if (c.error == 0) {
+        EXPECT_EQ(tokens, c.tokens);
+        EXPECT_TRUE(Shown().empty());
+    } else {
+        EXPECT_EQ(Shown(), std::vector<int>{MessageIdOf(c.error)});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CompilerTest, ::testing::ValuesIn(kCases));
+
+TEST_F(EngineFixture, CompileAppendsAndStopsAtTheFirstError)
+{
+    std::string tokens = "keep";
+    EXPECT_TRUE(engine.Compile("1", tokens));
+    EXPECT_EQ(tokens, "keep_1_");
+
+    tokens.clear();
+    EXPECT_FALSE(engine.Compile("x + & \"unclosed", tokens));
+    EXPECT_EQ(tokens, "e#+"); // what was written before the error
+    EXPECT_EQ(Shown(), std::vector<int>{2204});
+
+    // The next compile starts with a clear flag and shows its own box.
+    EXPECT_TRUE(engine.Compile("1", tokens));
+    EXPECT_FALSE(engine.HasError());
+    EXPECT_FALSE(engine.Compile("\"", tokens));
+    EXPECT_EQ(Shown(), (std::vector<int>{2204, 2205}));
+}
+
+TEST_F(EngineFixture, VariableIndexesAreWrittenAsIndexPlus35)
+{
+    for (int i = 6; i < ExpressionEngine::kSlots; ++i)
+        ASSERT_NE(engine.AddVariable(NumberedName('v', i), "", kUserVariable, kUserCategory, -1, "", false),
+                  nullptr);
+    std::string tokens;
+    ASSERT_TRUE(engine.Compile("v87 + PI", tokens));
+    EXPECT_EQ(tokens, "ez+gK"); // 87 + 35 = 'z', 40 + 35 = 'K'
+}
+
+TEST_F(EngineFixture, TextEndsAtItsFirstZeroByte)
+{
+    std::string tokens;
+    EXPECT_TRUE(engine.Compile(std::string_view("1\0 &", 4), tokens));
+    EXPECT_EQ(tokens, "_1_");
+}
+
+} // namespace
