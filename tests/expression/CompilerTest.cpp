@@ -61,7 +61,8 @@ TEST_P(CompilerTest, WritesTokensOrReportsOneError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CompilerTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, CompilerTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST_F(EngineFixture, CompileAppendsAndStopsAtTheFirstError)
 {

@@ -144,7 +144,8 @@ TEST_P(EvaluatorTest, GivesResultOrReportsOneError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EvaluatorTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, EvaluatorTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST_F(EngineFixture, ReplaysReadVariablesAtEachRun)
 {
