@@ -1,15 +1,24 @@
 #include "sign/Sign.h"
 
 #include "platform/QelArchiveStream.h"
+#include "platform/Random15.h"
 #include "platform/StringTable.h"
+#include "sign/ActionBackground.h"
+#include "sign/ActionBorder.h"
+#include "sign/ActionEffect.h"
+#include "sign/ActionFont.h"
+#include "sign/ActionLed.h"
 #include "sign/BitmapResource.h"
 #include "sign/BorderPainter.h"
+#include "sign/EffectRunner.h"
+#include "sign/EffectScript.h"
 #include "sign/SignAction.h"
 #include "sign/SignDialogs.h"
 #include "sign/SignFont.h"
 #include "util/Utility.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -33,7 +42,16 @@ constexpr int kFontNameSplitsList = 308;
 
 constexpr std::string_view kJumpTo = "Jump to: ";
 
+// The longest wait without the host processing its messages.
+constexpr int32_t kDelaySlice = 100;
+
 using ActionFactory = SignAction* (*)(Sign& sign, QelInitialValues values);
+
+template <typename ActionType>
+SignAction* Make(Sign& sign, QelInitialValues values)
+{
+    return new ActionType(sign, values);
+}
 
 // One action type or event of the catalogue: its "name\ndescription" text, its picture, whether
 // another object's chart may use it, and (actions only) how an instance is made.
@@ -48,11 +66,12 @@ struct CatalogueEntry {
 // The one place that maps action types to their classes; a type without a factory gets no
 // instance, as a type the sign does not own.
 constexpr CatalogueEntry kActions[] = {
-    {Sign::kActionEffect, 150, BitmapResource::kActionEffect, true, nullptr},
-    {Sign::kActionBorder, 151, BitmapResource::kActionBorder, true, nullptr},
-    {Sign::kActionLed, 152, BitmapResource::kActionLed, true, nullptr},
-    {Sign::kActionBackground, 153, BitmapResource::kActionBackground, true, nullptr},
-    {Sign::kActionFont, 154, BitmapResource::kActionFont, false, nullptr},
+    {Sign::kActionEffect, 150, BitmapResource::kActionEffect, true, &Make<ActionEffect>},
+    {Sign::kActionBorder, 151, BitmapResource::kActionBorder, true, &Make<ActionBorder>},
+    {Sign::kActionLed, 152, BitmapResource::kActionLed, true, &Make<ActionLed>},
+    {Sign::kActionBackground, 153, BitmapResource::kActionBackground, true,
+     &Make<ActionBackground>},
+    {Sign::kActionFont, 154, BitmapResource::kActionFont, false, &Make<ActionFont>},
 };
 
 constexpr CatalogueEntry kEvents[] = {
@@ -117,9 +136,16 @@ int32_t ClampSide(int32_t value)
     return std::clamp(value, int32_t{0}, Sign::kMaxSide);
 }
 
+int ClampPixels(int64_t value)
+{
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
-Sign::Sign(void* host, const HostCallbacks* callbacks) : QelObject(host, callbacks)
+Sign::Sign(void* host, const HostCallbacks* callbacks)
+    : QelObject(host, callbacks), m_random(&Random15::Shared())
 {
     StoreSize(kWidth, kHeight);
     CreateOffscreen();
@@ -229,6 +255,140 @@ void Sign::Serialize(QelArchive& archive)
     stream.Transfer(settings.script);
     if (stream.IsLoading() && !stream.Failed())
         m_wizard = std::move(settings);
+}
+
+// ---- The sequence player ----
+
+void Sign::Play()
+{
+    m_stop = false;
+    m_restart = false;
+    PlayLoop();
+}
+
+void Sign::Stop()
+{
+    m_stop = true;
+    m_restart = false;
+}
+
+void Sign::StopActivity()
+{
+    Sign::Stop();
+}
+
+// Every read of the flags, the loop count and the sequence happens after the call that may have
+// changed them: event charts and the host's pumping run actions of this sign in between.
+void Sign::PlayLoop()
+{
+    m_stop = false;
+    m_restart = false;
+    while (!m_stop) {
+        PlayRound();
+        // An Effect action replaced the sequence: its stop request only ended the old one.
+        if (m_restart)
+            m_stop = false;
+        m_restart = false;
+    }
+}
+
+void Sign::PlayRound()
+{
+    int64_t passes = m_loopCount == 0 ? 1 : m_loopCount;
+    m_url.clear();
+    while (passes > 0 && !m_stop) {
+        m_alignment = DisplayText::kLeft;
+        RunSequenceText(m_sequence);
+        ExecuteEvent(kEventGroup);
+        PumpMessages(nullptr);
+        if (m_loopCount != 0)
+            --passes;
+    }
+    if (passes <= 0)
+        m_stop = true;
+    ExecuteEvent(kEventSequence);
+}
+
+void Sign::RunSequenceText(std::string text)
+{
+    size_t position = 0;
+    std::string pending;
+    bool afterCommand = false;
+    while (position < text.size() && !m_stop) {
+        const char c = text[position++];
+        if (c == '[' && position < text.size()) {
+            const int taken = ParseCommand(std::string_view(text).substr(position), pending,
+                                           !afterCommand);
+            if (taken > 0) {
+                position += static_cast<size_t>(taken);
+                afterCommand = true;
+                continue;
+            }
+        }
+        // The first character of a new text run: what the commands before it showed is done.
+        if (afterCommand) {
+            pending.clear();
+            m_url.clear();
+            afterCommand = false;
+        }
+        pending += c;
+    }
+}
+
+int Sign::ParseCommand(std::string_view rest, const std::string& pending, bool setText)
+{
+    const std::optional<EffectScript::Name> name = EffectScript::ParseName(rest);
+    if (!name)
+        return 0;
+    std::vector<std::string> parameters;
+    const int taken = ParseParameters(rest.substr(name->end), parameters);
+    if (setText)
+        SetDisplayText(pending);
+    RunEffect(name->id, parameters);
+    return static_cast<int>(name->end) + taken;
+}
+
+int Sign::ParseParameters(std::string_view text, std::vector<std::string>& list)
+{
+    std::vector<std::string> pieces;
+    const size_t taken = EffectScript::SplitParameters(text, pieces);
+    for (const std::string& piece : pieces)
+        list.push_back(EffectScript::Trim(ExpandVariables(piece)));
+    return static_cast<int>(taken);
+}
+
+void Sign::RunEffect(int32_t id, const std::vector<std::string>& parameters)
+{
+    EffectRunner(*this, parameters).Run(id);
+    ExecuteEvent(kEventEffect);
+}
+
+void Sign::EffectDelay(int32_t milliseconds)
+{
+    for (int32_t left = milliseconds; left > 0;) {
+        const int32_t slice = std::min(left, kDelaySlice);
+        m_sleeper->Sleep(slice);
+        left -= slice;
+        if (left > 0) {
+            PumpMessages(nullptr);
+            if (m_stop)
+                return;
+        }
+    }
+    PumpMessages(nullptr);
+}
+
+void Sign::ReplaceSequence(std::string sequence, int32_t loopCount)
+{
+    m_stop = true;
+    m_restart = true;
+    m_sequence = std::move(sequence);
+    m_loopCount = loopCount;
+}
+
+void Sign::SetRandom(Random15* random)
+{
+    m_random = random ? random : &Random15::Shared();
 }
 
 // ---- Catalogue ----
@@ -439,6 +599,7 @@ void Sign::CreateOffscreen()
     const QelSize size = SizeGet();
     m_offscreen = Surface(size.cx, size.cy);
     PaintAll(m_offscreen);
+    ++m_displayGeneration;
 }
 
 void Sign::PaintAll(Surface& surface) const
@@ -489,6 +650,7 @@ void Sign::SetDisplayText(const std::string& text)
 {
     m_text = DisplayText::Rasterise(ExpandVariables(text), m_currentFont, m_layout.columns,
                                     m_layout.rows, m_alignment);
+    ++m_displayGeneration;
 }
 
 bool Sign::Redraw()
@@ -496,6 +658,27 @@ bool Sign::Redraw()
     // The window token is the host's to use: asking the host to redraw is all the sign can do.
     Invalidate();
     return !m_stop;
+}
+
+void Sign::MoveCells(int column, int row, int width, int height, int dx, int dy)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const int64_t pitch = m_layout.pitch;
+    m_offscreen.MoveBlock(ClampPixels(m_layout.originX + column * pitch),
+                          ClampPixels(m_layout.originY + row * pitch), ClampPixels(width * pitch),
+                          ClampPixels(height * pitch), ClampPixels(dx * pitch),
+                          ClampPixels(dy * pitch));
+}
+
+int Sign::CellColour(int column, int row) const
+{
+    return m_text.Cell(column, row) != 0 ? m_text.ColumnColor(column) : ColorTable::kOff;
+}
+
+int32_t Sign::CellValue(int column, int row) const
+{
+    return m_text.Cell(column, row);
 }
 
 // ---- Settings ----

@@ -14,14 +14,17 @@
 #include "sign/ColorTable.h"
 #include "sign/DisplayText.h"
 #include "sign/QelObject.h"
+#include "sign/SignSleeper.h"
 #include "sign/WizardSettings.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Glyph;
+class Random15;
 class SignDialogs;
 class SignFont;
 
@@ -71,6 +74,55 @@ public:
     bool Wizard() override;
     // The nine wizard settings, nothing else. A block that ends early changes nothing.
     void Serialize(QelArchive& archive) override;
+
+    // ---- The sequence player ----
+
+    // Plays the sequence (PlayLoop) until its passes are done or a stop is requested; raises
+    // event 13 after every command, 14 after every pass and 15 at the end of every round. Gives
+    // the host control after every animation step and every pass.
+    void Play() override;
+    // Both request the end of the play: the running effect ends at its next step and Play
+    // returns after raising event 15. They return at once; the host calls them from inside its
+    // pumping.
+    void Stop() override;
+    void StopActivity() override;
+
+    // The whole play: rounds of `LoopCount` passes over the sequence (one pass after another
+    // until stopped when it is 0); a round that ends with a restart request starts the new
+    // sequence, any other ends the play.
+    void PlayLoop();
+    // One pass over `text` (a copy: an Effect action may replace the sequence meanwhile). Text
+    // in front of a command is shown by it; text at the end is never shown. Ends early when a
+    // stop is requested.
+    void RunSequenceText(std::string text);
+    // `rest` is the script after a "[". When it starts a command: its parameters are expanded
+    // and trimmed, `pending` becomes the display text when `setText` is true, the effect runs,
+    // and the result is the characters taken after the "[". 0 when `rest` starts no command.
+    int ParseCommand(std::string_view rest, const std::string& pending, bool setText);
+    // Appends the parameters at the start of `text` (just after a command name) to `list`, each
+    // passed through the host's variable expansion and trimmed; returns the characters taken.
+    int ParseParameters(std::string_view text, std::vector<std::string>& list);
+    // Runs command `id` (EffectScript ids; any other id does nothing) with its parameters on the
+    // display, then raises event 13, also when a stop ended the effect early.
+    void RunEffect(int32_t id, const std::vector<std::string>& parameters);
+    // Waits `milliseconds` (0 or less: not at all), then lets the host process its messages. A
+    // long wait is cut into slices with the host's messages processed between them, so that a
+    // stop ends it early. The host may change anything of the sign during this call.
+    void EffectDelay(int32_t milliseconds);
+
+    // Hands a new sequence to the play loop, as an Effect action does while the host plays:
+    // requests a stop and a restart, so that the running pass ends at its next step and the
+    // next round plays `sequence` with `loopCount` passes (0: until stopped).
+    void ReplaceSequence(std::string sequence, int32_t loopCount);
+    [[nodiscard]] const std::string& Sequence() const { return m_sequence; }
+    [[nodiscard]] int32_t LoopCount() const { return m_loopCount; }
+    [[nodiscard]] bool RestartRequested() const { return m_restart; }
+    // Borrowed; null restores the sleeper that suspends the thread.
+    void SetSleeper(SignSleeper* sleeper) { m_sleeper = sleeper ? sleeper : &m_threadSleeper; }
+    // The generator of the Rainbow and Dissolve effects; borrowed, null restores the library's
+    // shared one.
+    void SetRandom(Random15* random);
+    [[nodiscard]] Random15& Random() const { return *m_random; }
 
     [[nodiscard]] SignAction* ActionCreate(int32_t type, QelInitialValues values) override;
     [[nodiscard]] int32_t ActionTotal() override;
@@ -136,6 +188,18 @@ public:
     void SetDisplayText(const std::string& text);
     // Asks the host to redraw the object. False when a stop has been requested.
     bool Redraw();
+    // Moves the pixels of the width x height cells whose top-left cell is (column, row) by
+    // (dx, dy) cells within the offscreen picture, as one copy of the block as it was. A block of
+    // no width or height moves nothing; pixels outside the picture are left out.
+    void MoveCells(int column, int row, int width, int height, int dx, int dy);
+    // The colour index of text cell (column, row): its column's colour when lit, 0 when unlit or
+    // outside the text grid.
+    [[nodiscard]] int CellColour(int column, int row) const;
+    // The raw text grid value: 0 unlit (also outside the grid), nonzero lit.
+    [[nodiscard]] int32_t CellValue(int column, int row) const;
+    // Changes whenever the picture is made anew or the display text is replaced, so that an
+    // effect that keeps pictures of its own between steps knows when they are out of date.
+    [[nodiscard]] uint64_t DisplayGeneration() const { return m_displayGeneration; }
 
     // ---- State that actions, effects and the wizard's dialogs read and set ----
 
@@ -150,6 +214,7 @@ public:
     void SetCurrentFontIndex(int32_t index) { m_currentFontIndex = index; }
     // Borrowed; must outlive the sign or be replaced first. Null: messages go to the console.
     void SetDialogs(SignDialogs* dialogs) { m_dialogs = dialogs; }
+    [[nodiscard]] SignDialogs* Dialogs() const { return m_dialogs; }
     void SetWizardSettings(const WizardSettings& settings) { m_wizard = settings; }
 
     [[nodiscard]] int32_t BorderStyle() const { return m_borderStyle; }
@@ -181,10 +246,20 @@ private:
     // An information box through the dialogs, or the console without them.
     void Inform(const std::string& text);
     void AppendWizardActions();
+    // One round of PlayLoop: the passes of the current loop count, then event 15.
+    void PlayRound();
 
-    // Player state: the URL of the last URL effect, and the stop request.
+    // Player state: the sequence and how many times it is played, the URL of the last URL
+    // effect, the stop and restart requests.
+    int32_t m_loopCount = 0;
+    std::string m_sequence;
     std::string m_url;
     bool m_stop = false;
+    bool m_restart = false;
+    SignSleeper m_threadSleeper;
+    SignSleeper* m_sleeper = &m_threadSleeper;
+    Random15* m_random;
+    uint64_t m_displayGeneration = 0;
 
     // Appearance.
     int32_t m_borderStyle = BorderPainter::kBump;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+class Sign;
 struct WizardSettings;
 
 // The modal boxes that the sign shows. The sign core knows no window system and the host's
@@ -18,6 +20,15 @@ public:
     // Runs the set-up wizard on `settings`. True when the user finished it, with `settings`
     // holding the pages' values; false when cancelled, with `settings` as they were passed in.
     virtual bool RunWizard(WizardSettings& settings) = 0;
+
+    // The edit dialogs of the sign's actions, each run on copies of the action's fields. True
+    // when the user pressed OK, with the values changed as the user left them; false when
+    // cancelled. Without dialogs of its own an implementation cancels. Colours are 0x00BBGGRR.
+    virtual bool EditEffect(Sign& sign, std::string& script, int32_t& loopCount);
+    virtual bool EditBorder(int32_t& edges, int32_t& style, uint32_t& color, int32_t& width);
+    virtual bool EditLed(int32_t& style, uint32_t& offColor);
+    virtual bool EditBackground(uint32_t& color);
+    virtual bool EditFont(std::string& path);
 
 protected:
     ~SignDialogs() = default;

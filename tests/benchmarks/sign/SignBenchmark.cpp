@@ -1,0 +1,153 @@
+// A 1920 x 240 sign of round LED cells with the default font: the time of one ScrollLeft step
+// (the block move of the grid, the new column painted, the redraw request and the message pump)
+// and of PaintAll, against a plain memcpy of the whole picture in the same run. Prints the
+// ratio of a step to the copy (goal: at most 10).
+
+#include "platform/Surface.h"
+#include "sign/EffectScript.h"
+#include "sign/Sign.h"
+#include "sign/SignSleeper.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 240;
+
+int g_steps = 0;
+
+void CountStep(void*)
+{
+    ++g_steps;
+}
+
+void Pump(void*, void*) {}
+
+const char* Expand(void*, const char* text)
+{
+    return text;
+}
+
+const HostCallbacks* Table()
+{
+    static const HostCallbacks table = [] {
+        HostCallbacks t{};
+        t.HostRedraw = &CountStep;
+        t.HostPumpMessages = &Pump;
+        t.HostExpandVariables = &Expand;
+        return t;
+    }();
+    return &table;
+}
+
+class NoSleep : public SignSleeper {
+public:
+    void Sleep(int32_t) override {}
+};
+
+// The large sign showing a text about three times as wide as its grid.
+struct LargeSign {
+    LargeSign() : sign(nullptr, Table())
+    {
+        sign.SetSleeper(&sleeper);
+        (void)sign.SizeSet(kWidth, kHeight);
+        sign.SetLed(Sign::kLed, 0x5A5A5A);
+        sign.ResourcePrepare();
+        (void)sign.AddFont(std::string(LUMBRA_SOURCE_DIR) + "/data/Fonts/font1.vlf");
+        sign.SetCurrentFontIndex(0);
+        sign.ResourceLoad();
+        sign.SetDisplayText("Lumbra [Green]scrolls [Wide]wide[Wide] text [Yellow]along");
+    }
+    NoSleep sleeper;
+    Sign sign;
+};
+
+void BM_ScrollStep(benchmark::State& state)
+{
+    LargeSign large;
+    const std::vector<std::string> noDelay = {"0"};
+    int64_t steps = 0;
+    for (auto _ : state) {
+        g_steps = 0;
+        large.sign.RunEffect(EffectScript::kScrollLeft, noDelay);
+        steps += g_steps;
+    }
+    state.counters["columns"] = large.sign.Geometry().columns;
+    state.counters["step_ns"] = benchmark::Counter(
+        static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(steps);
+}
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintAll(benchmark::State& state)
+{
+    LargeSign large;
+    Surface picture(kWidth, kHeight);
+    for (auto _ : state) {
+        large.sign.PaintAll(picture);
+        benchmark::DoNotOptimize(picture.Row(0));
+    }
+}
+BENCHMARK(BM_PaintAll)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpySurface(benchmark::State& state)
+{
+    std::vector<uint32_t> from(size_t{kWidth} * kHeight, 0x123456);
+    std::vector<uint32_t> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpySurface)->Unit(benchmark::kMicrosecond);
+
+// Keeps the time per step (or per iteration) of each benchmark for the ratio printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto step = run.counters.find("step_ns");
+            const double seconds = step != run.counters.end()
+                                       ? step->second.value
+                                       : run.GetAdjustedRealTime() /
+                                             benchmark::GetTimeUnitMultiplier(run.time_unit);
+            m_seconds[run.benchmark_name()] = seconds;
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double copy = m_seconds["BM_MemcpySurface"];
+        if (copy <= 0)
+            return;
+        std::printf("\nmemcpy of the %d x %d picture: %.1f us\n", kWidth, kHeight, copy * 1e6);
+        std::printf("one scroll step: %.1f us = %.2f x the copy (goal: at most 10)\n",
+                    m_seconds["BM_ScrollStep"] * 1e6, m_seconds["BM_ScrollStep"] / copy);
+        std::printf("PaintAll: %.1f us = %.2f x the copy\n", m_seconds["BM_PaintAll"] * 1e6,
+                    m_seconds["BM_PaintAll"] / copy);
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
