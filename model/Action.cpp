@@ -33,6 +33,50 @@ constexpr int kTextLeft = 25;
 
 constexpr std::string_view kNoOwnerText = "Qel not loaded";
 
+// Characters of the page's fields and references.
+constexpr char kEscape = '\\';
+constexpr char kMoreField = '~';
+constexpr char kLastField = '|';
+constexpr char kLinkedObject = '!';
+constexpr int kCodeOffset = 35;
+
+char Terminator(FieldEnd end)
+{
+    return end == FieldEnd::Last ? kLastField : kMoreField;
+}
+
+bool IsFieldSeparator(char c)
+{
+    return c == kMoreField || c == kLastField;
+}
+
+// Appends `text` with a backslash before every separator that does not already follow one.
+void AppendEscaped(std::string& out, std::string_view text)
+{
+    char previous = 0;
+    for (const char c : text) {
+        if (IsFieldSeparator(c) && previous != kEscape) {
+            out += kEscape;
+        }
+        out += c;
+        previous = c;
+    }
+}
+
+// The expression after the "{" at `open`, up to the first "}" that does not follow a "\";
+// `next` is set past that "}" (or to the end of the text).
+std::string_view CollectExpression(std::string_view text, size_t open, size_t& next)
+{
+    for (size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '}' && text[i - 1] != kEscape) {
+            next = i + 1;
+            return text.substr(open + 1, i - open - 1);
+        }
+    }
+    next = text.size();
+    return text.substr(open + 1);
+}
+
 std::string CopyText(const char* text)
 {
     return text ? std::string(text) : std::string();
@@ -333,4 +377,80 @@ int Action::Connect(Action& target)
     }
     m_next = &target;
     return 1;
+}
+
+std::string Action::EncodeReference(const QelInstance* object, int index)
+{
+    if (!object) {
+        return std::string();
+    }
+    std::string reference;
+    if (!object->IsProjectObject()) {
+        reference += kLinkedObject;
+        reference += static_cast<char>(object->GetId() + kCodeOffset);
+    }
+    reference += static_cast<char>(index + kCodeOffset);
+    return reference;
+}
+
+std::string Action::EncodeNumber(int number, QelInstance* object, FieldEnd end)
+{
+    return EncodeText(IntToString(number), object, end);
+}
+
+std::string Action::EncodeText(std::string_view text, QelInstance* object, FieldEnd end)
+{
+    if (!object) {
+        return std::string();
+    }
+    std::string out;
+    char previous = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c != '{' || previous == kEscape) {
+            if (IsFieldSeparator(c) && previous != kEscape) {
+                out += kEscape;
+            }
+            out += c;
+            previous = c;
+            ++i;
+            continue;
+        }
+        const std::string_view expression = CollectExpression(text, i, i);
+        std::string tokens;
+        if (object->GetEngine().Compile(expression, tokens)) {
+            out += '{';
+            AppendEscaped(out, tokens);
+            out += '}';
+        } else {
+            object->CountEncodingFailure();
+        }
+        previous = 0;
+    }
+    out += Terminator(end);
+    return out;
+}
+
+std::string Action::EncodeTokens(std::string_view tokens, const QelInstance* object, FieldEnd end)
+{
+    if (!object) {
+        return std::string();
+    }
+    std::string out;
+    AppendEscaped(out, tokens);
+    out += Terminator(end);
+    return out;
+}
+
+int Action::InitialInt(QelInitialValues values, int index, int fallback)
+{
+    const void* value = values ? values[index] : nullptr;
+    return value ? *static_cast<const int32_t*>(value) : fallback;
+}
+
+std::string Action::InitialText(QelInitialValues values, int index, std::string_view fallback)
+{
+    const void* value = values ? values[index] : nullptr;
+    return value ? std::string(static_cast<const char*>(value)) : std::string(fallback);
 }

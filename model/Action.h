@@ -17,6 +17,10 @@ enum class ActionRect { Box, Inner };
 // centre (a Condition's ordinary link leaves from the bottom corner of its diamond).
 enum class ConnectorStart { ByDirection, Bottom };
 
+// How a field of the page ends: "~" when another field of the same piece follows, "|" after the
+// last one.
+enum class FieldEnd { More, Last };
+
 // One box of an event's flowchart. Holds what every action shares (position, comment, the link
 // to the next action, the owning plug-in object) and binds the eight action-instance exports of
 // its owner's plug-in file. A plug-in action is a plain Action whose behaviour lives in the
@@ -108,9 +112,36 @@ public:
     // The font of every action's text: 14 pixels, normal weight, "Arial".
     static constexpr ChartFont kFont{14, 400, "Arial"};
 
+    // The encoders of the page's fields, used by every Generate and by plug-ins through the host
+    // callbacks; none looks at an action. Inside a field a "\" goes before every "|" and "~"
+    // that does not already follow one.
+    //
+    // The reference of action type (or plug-in action index) `index` of `object`: for a linked
+    // object "!" and the character (object id + 35) first, then the character (index + 35); no
+    // terminator. "" without an object.
+    [[nodiscard]] static std::string EncodeReference(const QelInstance* object, int index);
+    // EncodeText of the decimal digits of `number`.
+    [[nodiscard]] static std::string EncodeNumber(int number, QelInstance* object, FieldEnd end);
+    // `text` as one field, then its terminator. A "{" that does not follow a "\" opens an
+    // expression, up to the next "}" that does not follow a "\" or the end of the text; it is
+    // compiled by `object`'s engine and written as "{", its escaped token string and "}", or left
+    // out entirely when it does not compile (the engine shows the error, the object counts it).
+    // "" without an object.
+    [[nodiscard]] static std::string EncodeText(std::string_view text, QelInstance* object,
+                                                FieldEnd end);
+    // A token string from the engine as one field: escaped, but never read for braces again (a
+    // string constant may hold them). "" without an object.
+    [[nodiscard]] static std::string EncodeTokens(std::string_view tokens,
+                                                  const QelInstance* object, FieldEnd end);
+
 protected:
     void SetBoxSize(ChartSize size) { m_boxSize = size; }
     [[nodiscard]] int GetNextNumber() const { return m_nextNumber; }
+    // Element `index` of a plug-in's initial values: the int or the text it points to, or
+    // `fallback` without the array or the element.
+    [[nodiscard]] static int InitialInt(QelInitialValues values, int index, int fallback);
+    [[nodiscard]] static std::string InitialText(QelInitialValues values, int index,
+                                                 std::string_view fallback);
 
 private:
     struct Exports {

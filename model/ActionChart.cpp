@@ -1,6 +1,7 @@
 #include "model/ActionChart.h"
 
 #include "model/Action.h"
+#include "model/ActionCondition.h"
 #include "model/ActionFactory.h"
 #include "model/ActionStart.h"
 #include "model/Doc.h"
@@ -32,6 +33,26 @@ public:
 private:
     Doc& m_document;
 };
+
+// Failed compiles of the page encoders over every object that `owner`'s actions may reach.
+int EncodingFailures(const QelInstance& owner)
+{
+    int failures = owner.GetEncodingFailures();
+    const Doc* document = owner.GetDocument();
+    if (!document) {
+        return failures;
+    }
+    if (&document->GetProjectObject() != &owner) {
+        failures += document->GetProjectObject().GetEncodingFailures();
+    }
+    for (int i = 0; i < document->GetLinkedObjectCount(); ++i) {
+        const QelInstance& linked = document->GetLinkedObject(i);
+        if (&linked != &owner) {
+            failures += linked.GetEncodingFailures();
+        }
+    }
+    return failures;
+}
 
 ArchiveError NoClassFor(int type)
 {
@@ -134,6 +155,7 @@ void ActionChart::Run()
                        OutputPane::Console);
         return;
     }
+    const Doc::PlayScope play(document);
     NestingScope scope(*document);
     Action* action = m_actions.front().get();
     while (action && document->IsRunning() == 1) {
@@ -339,6 +361,10 @@ void ActionChart::Discard(const Action& action)
     if (taken && taken->GetOwner()) {
         taken->GetOwner()->RemoveReference();
     }
+    // A chart or an action on the stack may still be executing it.
+    if (Doc* document = m_owner.GetDocument()) {
+        document->RetireAction(std::move(taken));
+    }
 }
 
 std::string ActionChart::GetEventName() const
@@ -371,4 +397,64 @@ void ActionChart::SendHint(UpdateHint hint) const
     if (Doc* document = m_owner.GetDocument()) {
         document->UpdateAllViews(hint, {&m_owner, {}, m_event});
     }
+}
+
+std::string ActionChart::WriteParam()
+{
+    for (const std::unique_ptr<Action>& action : m_actions) {
+        action->SetVisited(0);
+        action->SetNumber(-1);
+    }
+    Action* first = m_actions.empty() ? nullptr : m_actions.front()->GetNext();
+    // The engine's flag tells only of the compile that came last; a failure earlier in the pass
+    // would otherwise go unseen and leave the numbers of the line shifted.
+    const int failuresBefore = EncodingFailures(m_owner);
+    m_counter = 0;
+    static_cast<void>(Encode(first, ChainLevel::Top));
+    m_counter = -1;
+    if (EncodingFailures(m_owner) != failuresBefore) {
+        // Code 0 has no message: the failing compile has shown its own.
+        m_owner.GetEngine().ReportError(0);
+        return std::string();
+    }
+    for (const std::unique_ptr<Action>& action : m_actions) {
+        action->SetVisited(0);
+    }
+    std::string value = Encode(first, ChainLevel::Top);
+    if (!value.empty() && value.back() == '|') {
+        value.pop_back();
+    }
+    return "<PARAM NAME=" + GetEventName() + " VALUE=\"" + value + "\">\r\n";
+}
+
+std::string ActionChart::Encode(Action* first, ChainLevel level)
+{
+    std::string text;
+    bool jumped = false;
+    for (Action* action = first; action && !action->GetVisited(); action = action->GetNext()) {
+        jumped = false;
+        action->SetVisited(1);
+        if (m_counter >= 0) {
+            action->SetNumber(m_counter++);
+        }
+        if (const auto* condition = dynamic_cast<const ActionCondition*>(action)) {
+            // Its ordinary next action is named in its piece; it never jumps itself.
+            text += condition->Encode(*this);
+            continue;
+        }
+        text += action->Generate();
+        const Action* next = action->GetNext();
+        if (next && next->GetVisited()) {
+            text += '$';
+            text += Action::EncodeNumber(next->GetNumber(), &m_owner, FieldEnd::Last);
+            jumped = true;
+            if (m_counter >= 0) {
+                ++m_counter;
+            }
+        }
+    }
+    if (level == ChainLevel::Branch && !jumped) {
+        text += '#';
+    }
+    return text;
 }

@@ -21,6 +21,10 @@ enum class ChartContent {
     Chain,   // the start action leads somewhere
 };
 
+// Where a chain stands in the page's value: the event's own chain, or a Condition's true branch
+// embedded in it (which ends with "#" unless it ended with a jump).
+enum class ChainLevel { Top, Branch };
+
 // The flowchart of one event of one plug-in object: its actions, of which element 0 is always
 // the event's start action, in drawing order. The chart owns its actions and is their only
 // factory. Owned by its QelInstance, which creates one chart per event when it binds its
@@ -117,6 +121,18 @@ public:
     // The page encoder's numbering counter: -1 while numbering is off.
     [[nodiscard]] int GetCounter() const { return m_counter; }
     void SetCounter(int counter) { m_counter = counter; }
+
+    // The event's line of the page: "<PARAM NAME=<event> VALUE=\"<chain>\">" and CR LF, the
+    // chain from the start action's next action with its final "|" removed. Two passes: the
+    // first numbers the actions (and jumps) in encoding order, the second writes them. Empty
+    // when an expression failed to compile anywhere in the first pass; the owner's engine then
+    // keeps its error flag set (without a second message), so the page stops at this chart.
+    [[nodiscard]] std::string WriteParam();
+    // One chain from `first`: each action not yet visited in this pass, marked and (while the
+    // counter is on) numbered, then its text; an ordinary link to an action already written
+    // becomes the jump "$" and its number, which takes a number too. A Condition writes its own
+    // piece (ActionCondition::Encode).
+    [[nodiscard]] std::string Encode(Action* first, ChainLevel level);
 
 private:
     void NumberActions() const;

@@ -5,12 +5,14 @@
 #include "model/HintFlags.h"
 #include "model/MessageService.h"
 #include "model/ObjectDialogs.h"
+#include "model/PresentationViews.h"
 #include "model/Services.h"
 #include "platform/Settings.h"
 #include "util/Utility.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,9 +33,91 @@ Doc::Doc(Services& services)
 
 Doc::~Doc()
 {
-    m_running = false;
+    // The views are gone by now, and nobody may be asked to close what is closing.
+    m_observers.clear();
+    m_whenFree = nullptr;
+    SetRunning(0);
+    // Retired actions may have been made by a linked object's library, which goes next.
+    FreeRetiredActions();
     m_services.settings.WriteString(kOptionsSection, kCodeBaseKey, m_codeBase);
     DeleteContents();
+}
+
+Doc::PlayScope::PlayScope(Doc* document) : m_document(document)
+{
+    if (m_document) {
+        ++m_document->m_playDepth;
+    }
+}
+
+Doc::PlayScope::~PlayScope()
+{
+    if (m_document) {
+        m_document->EndPlayLevel();
+    }
+}
+
+void Doc::EndPlayLevel()
+{
+    if (--m_playDepth > 0) {
+        return;
+    }
+    FreeRetiredActions();
+    if (m_whenFree) {
+        // Taken out first: the closure may post a close that asks again.
+        const std::function<void()> whenFree = std::exchange(m_whenFree, nullptr);
+        whenFree();
+    }
+}
+
+void Doc::FreeRetiredActions()
+{
+    // An action's destructor calls into its plug-in, which may pump and retire more.
+    while (!m_retired.empty()) {
+        std::vector<std::unique_ptr<Action>> retired = std::exchange(m_retired, {});
+        retired.clear();
+    }
+}
+
+void Doc::RetireAction(std::unique_ptr<Action> action)
+{
+    if (action && IsInPlay()) {
+        m_retired.push_back(std::move(action));
+    }
+}
+
+void Doc::SetRunning(int state)
+{
+    if (state == 1) {
+        m_services.presentation.Activate(*this);
+        UpdateAllViews(UpdateHint::RunStarted);
+        // A stopped play that is still unwinding would otherwise carry on inside the new one.
+        if (m_running || IsInPlay()) {
+            return;
+        }
+        const PlayScope scope(this);
+        m_projectObject.UnloadResources();
+        m_running = true;
+        m_projectObject.Play();
+    } else if (state == 0) {
+        const PlayScope scope(this);
+        UpdateAllViews(UpdateHint::RunStopped);
+        m_running = false;
+        m_projectObject.Stop();
+    }
+}
+
+bool Doc::RequestClose(std::function<void()> whenFree)
+{
+    if (m_running) {
+        SetRunning(0);
+    }
+    if (!IsInPlay()) {
+        m_whenFree = nullptr;
+        return true;
+    }
+    m_whenFree = std::move(whenFree);
+    return false;
 }
 
 bool Doc::LoadProjectObject(std::string_view path)
@@ -85,7 +169,7 @@ bool Doc::RemoveLinkedObject(QelInstance& object)
 {
     const auto found = std::find_if(m_linked.begin(), m_linked.end(),
                                     [&object](const auto& held) { return held.get() == &object; });
-    if (found == m_linked.end() || object.GetReferenceCount() < 0) {
+    if (found == m_linked.end() || object.GetReferenceCount() < 0 || IsInPlay()) {
         return false;
     }
     // The count is the rule; the charts are asked too, so that no action is ever left with an
@@ -217,7 +301,7 @@ void Doc::OnWizard()
 bool Doc::AppendWizardAction(int event, int type, QelInitialValues values, bool restart)
 {
     ActionChart* chart = m_projectObject.GetChart(event);
-    if (!chart || IsRunning() || m_chartNesting > 0) {
+    if (!chart || IsRunning() || IsInPlay()) {
         return false;
     }
     if (restart) {
@@ -241,7 +325,7 @@ bool Doc::AppendWizardAction(int event, int type, QelInitialValues values, bool 
 
 bool Doc::SaveModified()
 {
-    if (IsRunning() || m_chartNesting > 0) {
+    if (IsRunning() || IsInPlay()) {
         m_services.messages.Show(kCloseWhileRunningMessage, {}, MessageButtons::Ok,
                                  MessageIcon::None);
         return false;

@@ -4,11 +4,13 @@
 #include "model/DocObserver.h"
 #include "model/QelInstance.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class Action;
 struct Services;
 
 // The author and project texts shown under the object and edited on the Summary page.
@@ -43,11 +45,26 @@ public:
     static constexpr int kCloseWhileRunningMessage = 2203;
     static constexpr int kWizardOverwritesMessage = 2111;
 
+    // Counts one more level of play of `document` (nullptr: nothing) for as long as it lives: a
+    // play or stop sequence, an event with its chart, a pump. When the last level ends, actions
+    // deleted meanwhile are freed and a deferred close request is answered.
+    class PlayScope {
+    public:
+        explicit PlayScope(Doc* document);
+        ~PlayScope();
+        PlayScope(const PlayScope&) = delete;
+        PlayScope& operator=(const PlayScope&) = delete;
+
+    private:
+        Doc* m_document;
+    };
+
     // `services` is borrowed and must outlive the document. Reads the code base from the
     // settings ("Options"/"Code"). The project object is not loaded yet (LoadProjectObject).
     explicit Doc(Services& services);
-    // Clears the running flag, writes the code base back to the settings, deletes the linked
-    // objects (their actions in the project's charts first), then tears the project object down.
+    // Stops the project object (no view hears of it any more), writes the code base back to the
+    // settings, deletes the linked objects (their actions in the project's charts first), then
+    // tears the project object down. Must not run while the document is in play (IsInPlay).
     ~Doc();
 
     Doc(const Doc&) = delete;
@@ -76,7 +93,8 @@ public:
     // load (the loader has asked about a missing file).
     QelInstance* AddLinkedObject(std::string_view path);
     // Removes and deletes `object` unless actions still target it (message 2202) or its count
-    // is negative (no message). Sends hint ObjectRemoved before it goes.
+    // is negative (no message), or while the document is in play (no message: its library may
+    // still be running). Sends hint ObjectRemoved before it goes.
     bool RemoveLinkedObject(QelInstance& object);
     // Ids 1..n in list order: due before any action record is written or read.
     void NumberLinkedObjects();
@@ -99,18 +117,39 @@ public:
     // 20 pixels below the one it appended last to that chart and linked from it; `restart`
     // first empties the chart to a new start action at (10, 10). False for an event without a
     // chart, while nothing was appended to the chart since its restart, for a type without a
-    // class, and while the project runs (a running chart may hold the actions a restart frees).
+    // class, and while the project runs or is in play (a running chart may hold the actions a
+    // restart frees).
     bool AppendWizardAction(int event, int type, QelInitialValues values, bool restart);
 
-    // False while the project runs or a chart is still running (message 2203): the document
-    // must stay open. True otherwise; the window system then asks about saving.
+    // False while the project runs or is still in play (message 2203): the document must stay
+    // open. True otherwise; the window system then asks about saving.
     [[nodiscard]] bool SaveModified();
 
+    // A quit or close that must not be refused: stops a running play, then true when the
+    // document may be destroyed at once. Otherwise (still in play) false, and `whenFree` runs
+    // once as soon as the play has unwound, from inside that unwinding: it should post the close
+    // to the event loop rather than destroy the document there. A later request replaces the
+    // `whenFree` of an earlier one that is still waiting.
+    [[nodiscard]] bool RequestClose(std::function<void()> whenFree);
+
+    // 1 starts the play, 0 stops it; other values do nothing. Starting activates the document's
+    // presentation view and sends RunStarted; when the document was not running it unloads the
+    // project object's resources, sets the running flag and runs the play sequence, returning
+    // when that sequence has ended (while the play goes on in events and timers). A start while
+    // a stopped play is still in play does nothing else. Stopping sends RunStopped, clears the
+    // flag and runs the stop sequence, also when the document was not running.
+    void SetRunning(int state);
     // 1 while the project plays, else 0.
     [[nodiscard]] int IsRunning() const { return m_running ? 1 : 0; }
-    // The flag alone, without starting or stopping anything; the play and stop sequences set it
-    // through here.
+    // The flag alone, without starting or stopping anything.
     void SetRunningFlag(bool running) { m_running = running; }
+    // Whether anything of a play of this document is on the stack (see PlayScope), running or
+    // already stopped and unwinding. Nothing that a running chart, QelPlay or a pump may still
+    // use is freed meanwhile.
+    [[nodiscard]] bool IsInPlay() const { return m_playDepth > 0; }
+    // Keeps an action taken out of a chart while in play until the play has unwound, so that a
+    // chart or an action still executing it never meets freed memory. Frees it at once otherwise.
+    void RetireAction(std::unique_ptr<Action> action);
     // How many charts are running, one inside the other.
     [[nodiscard]] int GetChartNesting() const { return m_chartNesting; }
     void SetChartNesting(int nesting) { m_chartNesting = nesting; }
@@ -140,6 +179,8 @@ public:
     void UpdateAllViews(UpdateHint hint, const UpdateDetail& detail = {});
 
 private:
+    void EndPlayLevel();
+    void FreeRetiredActions();
     [[nodiscard]] bool IsObserver(const DocObserver* observer) const;
     [[nodiscard]] bool ProjectActionsTarget(const QelInstance& object) const;
     void RemoveProjectActionsOf(const QelInstance& object);
@@ -161,5 +202,8 @@ private:
     bool m_projectLoaded = false;
     bool m_modified = false;
     int m_chartNesting = 0;
+    int m_playDepth = 0;
+    std::function<void()> m_whenFree;
+    std::vector<std::unique_ptr<Action>> m_retired;
     std::vector<DocObserver*> m_observers;
 };

@@ -1,17 +1,23 @@
 #include "model/QelInstance.h"
 
+#include "model/Action.h"
 #include "model/ActionChart.h"
+#include "model/AudioClip.h"
+#include "model/AudioSessionUser.h"
 #include "model/Doc.h"
 #include "model/EventPump.h"
 #include "model/FilePicker.h"
 #include "model/HostCallbacks.h"
 #include "model/HostCatalogue.h"
 #include "model/MessageService.h"
+#include "model/PresentationViews.h"
 #include "model/Services.h"
+#include "model/TimerService.h"
 #include "platform/StringTable.h"
 #include "util/Utility.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -20,6 +26,9 @@ namespace {
 constexpr std::string_view kQelFilter = "Qel Files (*.qel)|*.qel|All Files (*.*)|*.*||";
 constexpr std::string_view kQelExtension = "qel";
 
+// Built-in variable that tells a Timer chart which timer elapsed.
+constexpr int kTimerVariable = 0;
+
 // Short results stay in place when the scratch string never has to grow for them, so a plug-in
 // that looks at an old result a call too late still reads text, not freed memory.
 constexpr size_t kScratchCapacity = 256;
@@ -27,6 +36,30 @@ constexpr size_t kScratchCapacity = 256;
 std::string CopyText(const char* text)
 {
     return text ? std::string(text) : std::string();
+}
+
+// Whether the backslash at `position` stands before a brace, which it then gives alone.
+bool IsEscapedBrace(std::string_view text, size_t position)
+{
+    return position + 1 < text.size() && (text[position + 1] == '{' || text[position + 1] == '}');
+}
+
+// The expression of the brace at `position`, up to the next "}" (dropped) or the end of the
+// text, with escaped braces made plain; `position` moves past it.
+std::string ReadBraced(std::string_view text, size_t& position)
+{
+    std::string expression;
+    ++position;
+    while (position < text.size() && text[position] != '}') {
+        if (text[position] == '\\' && IsEscapedBrace(text, position)) {
+            ++position;
+        }
+        expression += text[position++];
+    }
+    if (position < text.size()) {
+        ++position;
+    }
+    return expression;
 }
 
 // A picture from the plug-in that could not be drawn safely is dropped here rather than by
@@ -51,6 +84,8 @@ QelInstance::QelInstance()
 
 QelInstance::~QelInstance()
 {
+    // The timer service must not keep a timer of an object that is gone.
+    KillAllTimers();
     if (IsBound()) {
         Unbind();
     }
@@ -179,10 +214,180 @@ void QelInstance::RemoveReference()
     }
 }
 
+bool QelInstance::IsDocumentRunning() const
+{
+    return m_document && m_document->IsRunning() == 1;
+}
+
 void QelInstance::SetVisible(int visible)
 {
-    if (m_document && m_document->IsRunning()) {
+    if (IsDocumentRunning()) {
         m_visible = visible;
+        m_document->GetServices().presentation.Invalidate(*m_document);
+    }
+}
+
+void QelInstance::Play()
+{
+    Output(StringTable::Get(kPlayingMessage), OutputPane::Console);
+    SetVisible(1);
+    PrepareResources();
+    // From here on every step may pump, and a Stop handled there has already unloaded what the
+    // play needs: going on would load audio that nothing frees and start the plug-in's own play
+    // on a stopped document.
+    if (IsBound()) {
+        m_entry.QelInitialise(m_object);
+    }
+    if (!IsDocumentRunning()) {
+        return;
+    }
+    ExecuteEvent(kPageEnterEvent);
+    if (!IsDocumentRunning()) {
+        return;
+    }
+    LoadResources();
+    if (!IsDocumentRunning()) {
+        return;
+    }
+    ExecuteEvent(kPageLoadedEvent);
+    if (IsDocumentRunning() && IsBound()) {
+        m_entry.QelPlay(m_object);
+    }
+}
+
+void QelInstance::Stop()
+{
+    if (IsBound()) {
+        m_entry.QelStop(m_object);
+    }
+    KillAllTimers();
+    UnloadResources();
+    Output(StringTable::Get(kCompletedMessage), OutputPane::Console);
+}
+
+void QelInstance::SetTimer(int id, int milliseconds)
+{
+    if (id < 0 || id >= kTimerSlots || !m_document) {
+        return;
+    }
+    Services& services = m_document->GetServices();
+    services.presentation.Activate(*m_document);
+    if (m_timerSlots[static_cast<size_t>(id)]) {
+        KillTimer(id);
+    }
+    if (m_activeTimerCount + 1 > kMaxActiveTimers) {
+        return;
+    }
+    ++m_activeTimerCount;
+    services.timers.Start(*this, id, std::max(milliseconds, 0));
+    m_timerSlots[static_cast<size_t>(id)] = 1;
+}
+
+void QelInstance::KillTimer(int id)
+{
+    // Only an armed timer counts down: a late or repeated kill must not make room for more.
+    if (GetTimerSlot(id) == 0) {
+        return;
+    }
+    if (m_document) {
+        m_document->GetServices().timers.Stop(*this, id);
+    }
+    m_timerSlots[static_cast<size_t>(id)] = 0;
+    --m_activeTimerCount;
+}
+
+void QelInstance::KillAllTimers()
+{
+    for (int id = 0; id < kTimerSlots; ++id) {
+        KillTimer(id);
+    }
+    m_timerSlots.fill(0);
+    m_activeTimerCount = 0;
+}
+
+void QelInstance::OnTimer(int id)
+{
+    if (GetTimerSlot(id) == 0) {
+        return;
+    }
+    KillTimer(id);
+    static_cast<void>(m_engine.SetVariableIntAt(kTimerVariable, id, kBuiltInVariable));
+    ExecuteEvent(kTimerEvent);
+}
+
+void QelInstance::PrepareResources()
+{
+    m_audioNames.clear();
+    if (IsBound()) {
+        m_entry.ResourcePrepare(m_object);
+    }
+    const int total = GetEventTotal();
+    for (int event = 0; event < total; ++event) {
+        const ActionChart* chart = GetChart(event);
+        for (int i = 0; chart && i < chart->GetActionCount(); ++i) {
+            chart->GetAction(i).ResourcePrepare();
+        }
+    }
+}
+
+void QelInstance::LoadResources()
+{
+    LoadAudio();
+    if (IsBound()) {
+        m_entry.ResourceLoad(m_object);
+    }
+}
+
+void QelInstance::UnloadResources()
+{
+    if (IsBound()) {
+        m_entry.ResourceUnload(m_object);
+    }
+    FreeAudio();
+}
+
+void QelInstance::LoadAudio()
+{
+    if (!m_document) {
+        return;
+    }
+    if (!m_audioUser) {
+        m_audioUser = std::make_unique<AudioSessionUser>(m_document->GetServices().audio);
+    }
+    // Without sound the clips are made all the same: they stay silent.
+    static_cast<void>(AudioSessionStart(*m_audioUser));
+    // Clip i belongs to name i, so whatever an earlier load left goes first.
+    m_clips.clear();
+    for (size_t i = 0; i < m_audioNames.size(); ++i) {
+        const std::string name = m_audioNames[i];
+        const std::string line = StringTable::Format(kLoadingAudioMessage, {name});
+        Output(line, OutputPane::Console);
+        Output(line, OutputPane::StatusLine);
+        m_clips.push_back(
+            std::make_unique<AudioClip>(m_audioUser->GetSession(), NativePath(name)));
+    }
+    const std::vector<uint16_t> pending = m_pendingRepeatPlays;
+    for (const uint16_t index : pending) {
+        PlayAudio(index, true);
+    }
+}
+
+void QelInstance::FreeAudio()
+{
+    m_clips.clear();
+    m_pendingRepeatPlays.clear();
+    if (m_audioUser) {
+        AudioSessionEnd(*m_audioUser);
+    }
+}
+
+void QelInstance::GetResourceFiles(std::vector<std::string>& files)
+{
+    PrepareResources();
+    files.insert(files.end(), m_audioNames.begin(), m_audioNames.end());
+    const int total = IsBound() ? m_entry.ResourceTotal(m_object) : 0;
+    for (int i = 0; i < total; ++i) {
+        files.push_back(CopyText(m_entry.ResourceGet(m_object, i)));
     }
 }
 
@@ -325,6 +530,7 @@ std::string QelInstance::GetEventDescription(int event) const
 void QelInstance::PumpMessages(void* window)
 {
     if (m_document) {
+        const Doc::PlayScope scope(m_document);
         m_document->GetServices().pump.PumpMessages(window);
     }
 }
@@ -338,15 +544,14 @@ void QelInstance::Output(std::string_view text, OutputPane pane)
     }
 }
 
-std::string QelInstance::EncodeReference(int /*index*/) const
+std::string QelInstance::EncodeReference(int index) const
 {
-    // Variable references are encoded once the page encoders exist; until then, nothing.
-    return std::string();
+    return Action::EncodeReference(this, index);
 }
 
-std::string QelInstance::EncodeText(std::string_view /*text*/, bool /*last*/) const
+std::string QelInstance::EncodeText(std::string_view text, bool last)
 {
-    return std::string();
+    return Action::EncodeText(text, this, last ? FieldEnd::Last : FieldEnd::More);
 }
 
 bool QelInstance::AppendAction(int event, int type, QelInitialValues values, bool restart)
@@ -356,14 +561,38 @@ bool QelInstance::AppendAction(int event, int type, QelInitialValues values, boo
 
 std::string QelInstance::ExpandVariables(std::string_view text)
 {
-    // Without an expression engine no brace can be evaluated; the text stays as it is.
-    return std::string(text);
+    if (text.find('{') == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string result;
+    size_t position = 0;
+    while (position < text.size()) {
+        const char c = text[position];
+        if (c == '\\' && IsEscapedBrace(text, position)) {
+            result += text[position + 1];
+            position += 2;
+        } else if (c == '{') {
+            const std::string expression = ReadBraced(text, position);
+            std::string value;
+            if (m_engine.Evaluate(expression, value)) {
+                result += value;
+            }
+        } else {
+            result += c;
+            ++position;
+        }
+    }
+    return result;
 }
 
 void QelInstance::ExecuteEvent(int event)
 {
+    const Doc::PlayScope scope(m_document);
     if (IsBound()) {
         m_entry.EventExecute(m_object, event);
+    }
+    if (ActionChart* chart = GetChart(event)) {
+        chart->Run();
     }
 }
 
@@ -417,12 +646,45 @@ int QelInstance::AddAudio(std::string_view fileName)
     return static_cast<int>(m_audioNames.size()) - 1;
 }
 
-void QelInstance::PlayAudio(int /*index*/, bool /*repeat*/)
+bool QelInstance::HasClip(int index) const
 {
-    // No clips can be loaded yet, so there is nothing to play.
+    return index >= 0 && index < GetClipCount() && m_clips[static_cast<size_t>(index)];
 }
 
-void QelInstance::StopAudio(int /*index*/) {}
+void QelInstance::PlayAudio(int index, bool repeat)
+{
+    if (index < 0) {
+        return;
+    }
+    if (HasClip(index)) {
+        m_clips[static_cast<size_t>(index)]->Play(repeat ? AudioRepeat::Forever : AudioRepeat::Once);
+        return;
+    }
+    // Not loaded yet (PageEnter runs before the clips exist): a repeated play waits for them, a
+    // single one is dropped. The list holds 16-bit indexes; a larger one names no entry anyway.
+    if (!repeat || index > std::numeric_limits<uint16_t>::max()) {
+        return;
+    }
+    const auto wanted = static_cast<uint16_t>(index);
+    if (std::find(m_pendingRepeatPlays.begin(), m_pendingRepeatPlays.end(), wanted) ==
+        m_pendingRepeatPlays.end()) {
+        m_pendingRepeatPlays.push_back(wanted);
+    }
+}
+
+void QelInstance::StopAudio(int index)
+{
+    if (index < 0) {
+        return;
+    }
+    if (HasClip(index)) {
+        m_clips[static_cast<size_t>(index)]->Stop();
+        return;
+    }
+    if (index <= std::numeric_limits<uint16_t>::max()) {
+        std::erase(m_pendingRepeatPlays, static_cast<uint16_t>(index));
+    }
+}
 
 const char* QelInstance::KeepInScratch(std::string_view text)
 {

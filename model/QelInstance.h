@@ -14,6 +14,8 @@
 #include <vector>
 
 class ActionChart;
+class AudioClip;
+class AudioSessionUser;
 class Doc;
 
 // Whether an instance is its document's own object or a linked one.
@@ -32,13 +34,24 @@ enum class OutputPane { Console, StatusLine };
 class QelInstance {
 public:
     static constexpr int kTimerSlots = 99;
+    // Timers armed at the same time, whatever their ids.
+    static constexpr int kMaxActiveTimers = 10;
+    // Event numbers the play engine raises itself.
+    static constexpr int kPageEnterEvent = 0;
+    static constexpr int kPageLoadedEvent = 1;
+    static constexpr int kTimerEvent = 11;
+    // String ids of the play engine's console lines.
+    static constexpr int kPlayingMessage = 2113;
+    static constexpr int kCompletedMessage = 2114;
+    static constexpr int kLoadingAudioMessage = 2119;
     static constexpr std::string_view kDefaultName = "NewQel";
     // String id of the message for a plug-in file that lacks one of the object exports.
     static constexpr int kMissingEntryPointMessage = 2900;
 
     QelInstance();
-    // Teardown: the charts (their actions release their plug-in action instances), then
-    // QelDestroy, then the library. Nothing of this when no plug-in object was created.
+    // Teardown: armed timers stopped, the charts (their actions release their plug-in action
+    // instances), then QelDestroy, then the library; clips still loaded go last. Nothing of the
+    // plug-in's part when no plug-in object was created.
     ~QelInstance();
 
     QelInstance(const QelInstance&) = delete;
@@ -81,9 +94,45 @@ public:
     void AddReference();
     void RemoveReference();
 
-    // Visible flag, 1 at construction. SetVisible changes it only while the document runs.
+    // Visible flag, 1 at construction. SetVisible changes it only while the document runs,
+    // then repaints the document's presentation view.
     [[nodiscard]] int GetVisible() const { return m_visible; }
     void SetVisible(int visible);
+
+    // The play sequence: "Playing..." to the console, visible, resources prepared,
+    // QelInitialise, PageEnter, resources loaded, PageLoaded, QelPlay. Returns when QelPlay has
+    // returned, or as soon as the document no longer runs after one of the steps.
+    void Play();
+    // The stop sequence: QelStop, every timer killed, resources unloaded, "Completed!".
+    void Stop();
+
+    // Timers 0..98 of the document's presentation view, each firing once; an id outside is
+    // ignored. Arming an armed timer re-arms it; an arm beyond kMaxActiveTimers is ignored.
+    void SetTimer(int id, int milliseconds);
+    void KillTimer(int id);
+    void KillAllTimers();
+    // Timer `id` has elapsed: it is disarmed, the built-in variable timer := id and the Timer
+    // event runs. A timer that is not armed (stale) does nothing.
+    void OnTimer(int id);
+
+    // Rebuilds the audio names and the plug-in's resource list from the charts.
+    void PrepareResources();
+    // Audio clips for every name (with the console and status line told), the pending repeated
+    // plays started, then the plug-in's ResourceLoad.
+    void LoadResources();
+    // The plug-in's ResourceUnload, then the clips freed and the mixer session let go.
+    void UnloadResources();
+    void LoadAudio();
+    void FreeAudio();
+    // Appends every file a published page needs from this object: the audio names, then the
+    // plug-in's resource files. Prepares the resources first.
+    void GetResourceFiles(std::vector<std::string>& files);
+
+    // Failed compiles of braced expressions and conditions while encoding for the page, counted
+    // since the instance was made: a chart's line is dropped when one failed while it was
+    // encoded, whatever happened afterwards.
+    void CountEncodingFailure() { ++m_encodingFailures; }
+    [[nodiscard]] int GetEncodingFailures() const { return m_encodingFailures; }
 
     // The chart of event `event`, nullptr when the object has no such chart.
     [[nodiscard]] ActionChart* GetChart(int event) const;
@@ -95,6 +144,8 @@ public:
 
     // Audio file names in registration order; the index of a name is its audio index.
     [[nodiscard]] const std::vector<std::string>& GetAudioNames() const { return m_audioNames; }
+    // Clips loaded for the audio names, index-parallel to them, while the object plays.
+    [[nodiscard]] int GetClipCount() const { return static_cast<int>(m_clips.size()); }
     // Audio indexes whose repeated play waits for the clips to be loaded.
     [[nodiscard]] const std::vector<uint16_t>& GetPendingRepeatPlays() const
     {
@@ -131,20 +182,25 @@ public:
     [[nodiscard]] std::string GetEventDescription(int event) const;
 
     // The operations behind the host callbacks (see HostCallbacks).
-    // Pumps the document's window-system events for `window` (nullptr: all windows).
+    // Pumps the document's window-system events for `window` (nullptr: all windows). Whatever
+    // the pump dispatches may stop the play or run other charts, nested.
     void PumpMessages(void* window);
     // Sends `text` to the document's views: hint StatusText or ConsoleText.
     void Output(std::string_view text, OutputPane pane);
-    // A variable reference as the page encodes it.
+    // The reference of this object's action `index` as the page encodes it.
     [[nodiscard]] std::string EncodeReference(int index) const;
-    // `text` encoded for the page; `last` chooses the terminator.
-    [[nodiscard]] std::string EncodeText(std::string_view text, bool last) const;
+    // `text` encoded for the page as a field, its braced expressions compiled by this object's
+    // engine; `last` chooses the terminator.
+    [[nodiscard]] std::string EncodeText(std::string_view text, bool last);
     // Appends an action to the chart of `event` of the document's project object, whichever
     // object asks (a plug-in's wizard; see Doc::AppendWizardAction).
     [[nodiscard]] bool AppendAction(int event, int type, QelInitialValues values, bool restart);
-    // `text` with every braced expression replaced by its value.
+    // `text` with every braced expression replaced by its value; "\{" and "\}" give the brace
+    // alone. A text without "{" comes back unchanged. An expression that fails adds nothing
+    // (the engine has shown its error).
     [[nodiscard]] std::string ExpandVariables(std::string_view text);
-    // The plug-in's EventExecute, then the chart of `event` while the document runs.
+    // The plug-in's EventExecute, then the chart of `event` (when the object has one) to its end
+    // while the document runs, with events pumped between its steps.
     void ExecuteEvent(int event);
     // Asks the document's views to paint the object again (hint RedrawObject).
     void Redraw();
@@ -177,6 +233,8 @@ private:
     void Unbind();
     void AddBuiltInVariables();
     [[nodiscard]] bool IsBound() const { return m_object != nullptr; }
+    [[nodiscard]] bool IsDocumentRunning() const;
+    [[nodiscard]] bool HasClip(int index) const;
 
     std::vector<std::unique_ptr<ActionChart>> m_charts;
     std::string m_scratch;
@@ -194,6 +252,11 @@ private:
     int m_activeTimerCount = 0;
     bool m_projectObject = false;
     std::vector<std::string> m_audioNames;
+    // The hold on the program's mixer session while clips are loaded; made at the first load.
+    std::unique_ptr<AudioSessionUser> m_audioUser;
+    // Declared after the hold, so that the clips go first.
+    std::vector<std::unique_ptr<AudioClip>> m_clips;
     std::vector<uint16_t> m_pendingRepeatPlays;
+    int m_encodingFailures = 0;
     QelEntryPoints m_entry;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
+class ActionEditors;
+class AudioSession;
 class EventPump;
 class FilePicker;
 class MessageService;
 class ObjectDialogs;
+class PresentationViews;
 class Settings;
+class Sleeper;
+class TimerService;
 struct HintFlags;
 
 // The window-system services the model reaches through interfaces. The program fills it with
@@ -17,4 +22,10 @@ struct Services {
     ObjectDialogs& dialogs;
     // Program-wide; documents only make hints due.
     HintFlags& hints;
+    TimerService& timers;
+    PresentationViews& presentation;
+    Sleeper& sleeper;
+    ActionEditors& editors;
+    // The program's one mixer session, shared by every document that plays.
+    AudioSession& audio;
 };

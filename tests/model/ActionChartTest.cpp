@@ -86,7 +86,7 @@ TEST_F(ActionChartTest, TheFactoryCountsAReferenceAndSaysSo)
     EXPECT_THAT(hints.lines, ElementsAre("7"));
 
     // A built-in type without its class makes nothing and counts nothing.
-    EXPECT_EQ(Chart().CreateAction(lamp, 7, {0, 0}, nullptr), nullptr);
+    EXPECT_EQ(Chart().CreateAction(lamp, 3, {0, 0}, nullptr), nullptr);
     EXPECT_EQ(lamp.GetReferenceCount(), 1);
     EXPECT_EQ(Chart().GetActionCount(), 2);
 }
@@ -149,7 +149,7 @@ const BadChart kBadCharts[] = {
      Bytes().Int(2).Word(0xFFFF).Record("", {10, 10}, 1, 0).Word(21).Record("", {0, 0}, -1, 4).data,
      ArchiveError::Cause::Generic},
     {"BuiltInWithoutItsClass",
-     Bytes().Int(2).Word(0xFFFF).Record("", {10, 10}, 1, 0).Word(2).Record("", {0, 0}, -1, 0).data,
+     Bytes().Int(2).Word(0xFFFF).Record("", {10, 10}, 1, 0).Word(3).Record("", {0, 0}, -1, 0).data,
      ArchiveError::Cause::Generic},
     {"FewerRecordsThanCounted", Bytes().Int(2).Word(0xFFFF).Record("", {10, 10}, 1, 0).data,
      ArchiveError::Cause::EndOfData},

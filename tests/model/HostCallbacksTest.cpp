@@ -95,12 +95,14 @@ const SlotCase kSlotCases[] = {
     {2, 0, 0, "hello", "", false, "hint(11,hello,self)"},
     {2, 1, 0, "hello", "", false, "hint(5,hello,self)"},
     {2, 1, 0, nullptr, "", false, "hint(5,,self)"},
-    {3, 4, 0, nullptr, "\"\"", true, ""},
-    {4, 1, 0, "abc", "\"\"", true, ""},
+    {3, 4, 0, nullptr, "\"'\"", true, ""},
+    {4, 1, 0, "a|b{1}", "\"a\\|b{_1_}|\"", true, ""},
+    {4, 0, 0, nullptr, "\"~\"", true, ""},
     {5, 0, 2, nullptr, "0", false, ""},
-    {6, 0, 0, "x{1}y\\", "\"x{1}y\\\"", true, ""},
+    {6, 0, 0, "x{1+2}y\\", "\"x3y\\\"", true, ""},
+    {6, 0, 0, "\\{x}", "\"{x}\"", true, ""},
     {6, 0, 0, nullptr, "\"\"", true, ""},
-    {7, 13, 0, nullptr, "", false, "EventExecute(13)"},
+    {7, 13, 0, nullptr, "", false, "pump(0)EventExecute(13)"},
     {7, -1, 0, nullptr, "", false, "EventExecute(-1)"},
     {8, 0, 0, nullptr, "", false, "hint(13,,self)"},
     {9, 10, 0, nullptr, "NULL", false, ""},
@@ -152,7 +154,7 @@ TEST_F(HostCallbacksTest, EachStringResultOverwritesTheScratchString)
     recorder->Invoke(6, 0, 0, "second");
     EXPECT_STREQ(first, "second");
     recorder->Invoke(3, 1);
-    EXPECT_STREQ(first, "");
+    EXPECT_STREQ(first, "$");
 
     // Output copies its text into the scratch string before the views see it.
     const char* before = recorder->Invoke(6, 0, 0, "before");

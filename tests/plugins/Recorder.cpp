@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 #define RECORDER_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -21,7 +23,20 @@ struct RecorderAction {
     int32_t type;
     int32_t value;
     std::string scratch;
+    RecorderObject* object;
 };
+
+// What the instances of an action type generate (RecorderGenerateAs).
+struct GeneratedText {
+    int32_t reference;
+    std::vector<std::string> fields;
+};
+
+std::map<int32_t, GeneratedText>& Generated()
+{
+    static std::map<int32_t, GeneratedText> generated;
+    return generated;
+}
 
 std::string& Log()
 {
@@ -242,11 +257,11 @@ RECORDER_EXPORT const char* ResourceGet(void*, int32_t index)
     return nullptr;
 }
 
-RECORDER_EXPORT void* ActionCreate(void*, int32_t type, QelInitialValues values)
+RECORDER_EXPORT void* ActionCreate(void* object, int32_t type, QelInitialValues values)
 {
     Record(Call("ActionCreate", type));
     const int32_t value = values && values[0] ? *static_cast<const int32_t*>(values[0]) : 0;
-    return type >= 20 ? new RecorderAction{type, value, {}} : nullptr;
+    return type >= 20 ? new RecorderAction{type, value, {}, &Object(object)} : nullptr;
 }
 
 RECORDER_EXPORT void ActionDestroy(void* action)
@@ -272,8 +287,20 @@ RECORDER_EXPORT void ActionExecute(void* action)
 
 RECORDER_EXPORT const char* ActionGenerate(void* action)
 {
-    Record(Call("ActionGenerate", static_cast<RecorderAction*>(action)->type));
-    return "";
+    auto& a = *static_cast<RecorderAction*>(action);
+    Record(Call("ActionGenerate", a.type));
+    const auto found = Generated().find(a.type);
+    if (found == Generated().end()) {
+        return "";
+    }
+    // Each host result lives only until the next callback, so it is copied at once.
+    const HostCallbacks& host = *a.object->callbacks;
+    a.scratch = host.HostEncodeReference(a.object->host, found->second.reference);
+    const std::vector<std::string>& fields = found->second.fields;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        a.scratch += host.HostEncodeText(a.object->host, fields[i].c_str(), i + 1 == fields.size());
+    }
+    return a.scratch.c_str();
 }
 
 RECORDER_EXPORT const char* ActionInfo(void* action)
@@ -313,6 +340,22 @@ RECORDER_EXPORT void RecorderSetLogSink(RecorderSink sink, void* user)
 {
     g_sink = sink;
     g_sinkUser = user;
+}
+
+RECORDER_EXPORT void RecorderGenerateAs(int32_t type, int32_t reference, const char* fields)
+{
+    GeneratedText text{reference, {}};
+    const std::string all = fields ? fields : "";
+    size_t start = 0;
+    while (start <= all.size() && !all.empty()) {
+        const size_t end = all.find('\n', start);
+        text.fields.push_back(all.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    Generated()[type] = text;
 }
 
 RECORDER_EXPORT void* RecorderHost(void* object)

@@ -7,7 +7,8 @@
  * "PluginEventText<id>" for every id but kRecorderNullId (NULL), ActionExport = id odd,
  * pictures 16 x 16 whose first pixel is the id, ActionCreate an instance for ids from 20 on.
  * Such an instance holds a value: the int that initial value 0 points to (0 without values);
- * its block in the project archive is that int, and its ActionInfo text is "Info<value>".
+ * its block in the project archive is that int, and its ActionInfo text is "Info<value>". Its
+ * ActionGenerate text is "" unless RecorderGenerateAs set one for its type.
  */
 #ifndef LUMBRA_TESTS_RECORDER_H
 #define LUMBRA_TESTS_RECORDER_H
@@ -27,6 +28,10 @@ typedef void (*RecorderSink)(void* user, const char* line);
 typedef const char* (*RecorderTakeLogFn)(void);
 /* Sends every further line to `sink` as well (NULL: no longer). */
 typedef void (*RecorderSetLogSinkFn)(RecorderSink sink, void* user);
+/* From now on the instances of action `type` generate, through the host's encoders, the
+ * reference of `reference` followed by one field per line of `fields` (the last one ending the
+ * piece); NULL or "" gives the reference alone. */
+typedef void (*RecorderGenerateAsFn)(int32_t type, int32_t reference, const char* fields);
 /* The host context and the callback table that QelCreate received for `object`. */
 typedef void* (*RecorderHostFn)(void* object);
 typedef const HostCallbacks* (*RecorderCallbacksFn)(void* object);

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "FakeActionEditors.h"
 #include "FakeEventPump.h"
 #include "FakeFilePicker.h"
 #include "FakeMessageService.h"
+#include "FakeMixer.h"
 #include "FakeObjectDialogs.h"
+#include "FakePresentationViews.h"
 #include "FakeSettings.h"
+#include "FakeSleeper.h"
+#include "FakeTimerService.h"
+#include "model/AudioSession.h"
 #include "model/HintFlags.h"
 #include "model/Services.h"
 
-// The model's window-system services, all fakes, bundled for a Doc under test.
+// The model's window-system services, all fakes, bundled for a Doc under test. The audio session
+// plays on a FakeMixer.
 struct FakeServices {
     FakeServices() = default;
     FakeServices(const FakeServices&) = delete;
@@ -20,5 +27,12 @@ struct FakeServices {
     FakeSettings settings;
     FakeObjectDialogs dialogs;
     HintFlags hints;
-    Services services{messages, files, pump, settings, dialogs, hints};
+    FakeTimerService timers;
+    FakePresentationViews presentation;
+    FakeSleeper sleeper;
+    FakeActionEditors editors;
+    FakeMixer mixer;
+    AudioSession audio{mixer};
+    Services services{messages, files, pump,  settings, dialogs, hints,
+                      timers,   presentation, sleeper, editors, audio};
 };

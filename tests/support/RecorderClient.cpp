@@ -54,6 +54,11 @@ const char* RecorderClient::Invoke(int slot, int a, int b, const char* text, int
     return answer;
 }
 
+void RecorderClient::GenerateAs(int type, int reference, const char* fields)
+{
+    Find<RecorderGenerateAsFn>(m_instance, "RecorderGenerateAs")(type, reference, fields);
+}
+
 void* RecorderClient::Host() const
 {
     return Find<RecorderHostFn>(m_instance, "RecorderHost")(m_instance.GetPluginHandle());

@@ -34,6 +34,10 @@ public:
     const char* Invoke(int slot, int a = 0, int b = 0, const char* text = nullptr,
                        int* number = nullptr);
 
+    // Instances of action `type` generate the reference of `reference` and one field per line
+    // of `fields` through the host's encoders (RecorderGenerateAsFn).
+    void GenerateAs(int type, int reference, const char* fields);
+
     [[nodiscard]] void* Host() const;
     [[nodiscard]] const HostCallbacks* Callbacks() const;
 

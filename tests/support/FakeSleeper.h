@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/Sleeper.h"
+
+#include <vector>
+
+// Returns at once and keeps every wait asked for, in milliseconds.
+class FakeSleeper final : public Sleeper {
+public:
+    void Sleep(int milliseconds) override { waits.push_back(milliseconds); }
+
+    std::vector<int> waits;
+};
