@@ -1,5 +1,7 @@
 #include "model/Action.h"
 
+#include <algorithm>
+
 #include "model/Doc.h"
 #include "model/HintFlags.h"
 #include "model/MessageService.h"
@@ -162,6 +164,9 @@ void Action::Serialize(Archive& archive)
     archive.Transfer(m_comment);
     archive.Transfer(m_position.x);
     archive.Transfer(m_position.y);
+    if (archive.IsLoading()) {
+        m_position = ClampPosition(m_position.x, m_position.y);
+    }
     if (archive.IsStoring()) {
         archive.WriteInt(m_next ? m_next->m_number : -1);
         archive.WriteInt(m_owner ? m_owner->GetId() : 0);
@@ -350,7 +355,15 @@ void Action::MoveTo(int x, int y)
     if (m_owner && m_owner->GetDocument()) {
         m_owner->GetDocument()->SetModified(true);
     }
-    m_position = {x, y};
+    m_position = ClampPosition(x, y);
+}
+
+ChartPoint Action::ClampPosition(int64_t x, int64_t y)
+{
+    const auto clamp = [](int64_t value) {
+        return static_cast<int>(std::clamp<int64_t>(value, -kCoordinateLimit, kCoordinateLimit));
+    };
+    return {clamp(x), clamp(y)};
 }
 
 int Action::Connect(Action& target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "abi/QelAbi.h"
 #include "model/ChartCanvas.h"
 
@@ -31,6 +33,9 @@ enum class FieldEnd { More, Last };
 class Action {
 public:
     static constexpr int kStartType = -1;
+    // Positions are kept within +-kCoordinateLimit so that box and connector arithmetic never
+    // overflows, whatever a file or a paste holds; real charts stay far inside.
+    static constexpr int kCoordinateLimit = 1 << 24;
     // String ids of Connect's messages.
     static constexpr int kConnectToStartMessage = 2215;
     static constexpr int kReplaceConnectionMessage = 2103;
@@ -90,6 +95,8 @@ public:
     [[nodiscard]] bool HitTest(int x, int y) const;
     // Moves the box's top-left to (x, y) and marks the owner's document modified.
     void MoveTo(int x, int y);
+    // (x, y) brought within +-kCoordinateLimit.
+    [[nodiscard]] static ChartPoint ClampPosition(int64_t x, int64_t y);
     // Makes `target` the next action. Refuses a start action (message 2215) and asks before
     // replacing a link (message 2103); 1 when linked, 0 when refused. Connecting to itself is
     // allowed. The caller marks the document's actions edited.

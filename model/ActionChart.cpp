@@ -296,7 +296,9 @@ ActionArray ActionChart::ReadClipboard(std::span<const uint8_t> block)
             pasted.Add(action);
             action->Serialize(archive);
             const ChartPoint stored = action->GetPosition();
-            action->MoveTo(stored.x + kPasteOffset.x, stored.y + kPasteOffset.y);
+            const ChartPoint moved = Action::ClampPosition(int64_t{stored.x} + kPasteOffset.x,
+                                                           int64_t{stored.y} + kPasteOffset.y);
+            action->MoveTo(moved.x, moved.y);
         }
     } catch (const ArchiveError&) {
         for (Action* action : pasted) {

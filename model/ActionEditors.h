@@ -14,6 +14,14 @@ struct EventChoice {
     int userId = 1; // 1..93, in User mode
 };
 
+// What the Assign dialog shows and gives back.
+struct AssignChoice {
+    std::string variable;
+    int fromUrl = 0; // 0: evaluate `expression`; 1: take `url`
+    std::string expression;
+    std::string url;
+};
+
 // The property dialogs of the built-in actions. Each runs its dialog modally on the values it is
 // given and writes the edited values back only when the dialog ends with OK, which it returns;
 // Cancel leaves them as they were. `owner` is the action's object (its variables, events and
@@ -25,6 +33,18 @@ public:
     // `tenths`: duration in tenths of a second; `timerId` 0..93.
     virtual bool EditTimer(int& tenths, int& timerId) = 0;
     virtual bool EditPause(int& tenths) = 0;
+    // The media and output dialogs; a form that does not offer one cancels it.
+    // `target` 0..3 (_self, _parent, _top, _blank).
+    virtual bool EditInternet(QelInstance& owner, std::string& url, int& target);
+    virtual bool EditAssign(QelInstance& owner, AssignChoice& choice);
+    // `stop` 0 start, 1 stop; `file` the path of a .au file.
+    virtual bool EditAudio(int& stop, int& repeat, std::string& file);
+    // `where` 0 status line, 1 console.
+    virtual bool EditOutput(int& where, std::string& text);
+    // `choice` 0 show, 1 hide.
+    virtual bool EditVisible(int& choice);
+    // `cursorCode` 0..13, in the order of the presentation view's cursors.
+    virtual bool EditCursor(int& cursorCode);
 
 protected:
     ~ActionEditors() = default;

@@ -5,6 +5,7 @@
 #include "platform/ArchiveError.h"
 #include "support/RecordingCanvas.h"
 
+#include <limits>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -85,10 +86,13 @@ TEST_F(ActionChartTest, TheFactoryCountsAReferenceAndSaysSo)
     EXPECT_EQ(Project().GetReferenceCount(), 0);
     EXPECT_THAT(hints.lines, ElementsAre("7"));
 
-    // A built-in type without its class makes nothing and counts nothing.
-    EXPECT_EQ(Chart().CreateAction(lamp, 3, {0, 0}, nullptr), nullptr);
-    EXPECT_EQ(lamp.GetReferenceCount(), 1);
-    EXPECT_EQ(Chart().GetActionCount(), 2);
+    // A built-in type is made by its own class and counts its owner the same way.
+    Action* internet = Chart().CreateAction(lamp, 3, {0, 0}, nullptr);
+    ASSERT_NE(internet, nullptr);
+    EXPECT_EQ(internet->GetType(), 3);
+    EXPECT_FALSE(internet->HasInstance());
+    EXPECT_EQ(lamp.GetReferenceCount(), 2);
+    EXPECT_EQ(Chart().GetActionCount(), 3);
 }
 
 TEST_F(ActionChartTest, SavesTheChainAsNumberedRecords)
@@ -148,9 +152,9 @@ const BadChart kBadCharts[] = {
     {"UnknownObject",
      Bytes().Int(2).Word(0xFFFF).Record("", {10, 10}, 1, 0).Word(21).Record("", {0, 0}, -1, 4).data,
      ArchiveError::Cause::Generic},
-    {"BuiltInWithoutItsClass",
+    {"BuiltInPayloadMissing",
      Bytes().Int(2).Word(0xFFFF).Record("", {10, 10}, 1, 0).Word(3).Record("", {0, 0}, -1, 0).data,
-     ArchiveError::Cause::Generic},
+     ArchiveError::Cause::EndOfData},
     {"FewerRecordsThanCounted", Bytes().Int(2).Word(0xFFFF).Record("", {10, 10}, 1, 0).data,
      ArchiveError::Cause::EndOfData},
     {"BlockCutShort",
@@ -259,6 +263,23 @@ TEST_F(ActionChartTest, PastedActionsLandOffsetWithoutLinks)
     }
     EXPECT_EQ(Chart().GetActionCount(), 7);
     EXPECT_EQ(doc.GetActionsEdited(), 1);
+}
+
+TEST_F(ActionChartTest, PositionsFromABlockStayWithinTheChartsLimits)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::vector<uint8_t> block = Bytes()
+                                           .Int(2)
+                                           .Word(20).Record("", {kMax, kMax}, -1, 0).Int(1)
+                                           .Word(20).Record("", {kMin, kMin}, -1, 0).Int(2)
+                                           .data;
+    const ActionArray pasted = Chart().ReadClipboard(block);
+    ASSERT_EQ(pasted.GetSize(), 2);
+    constexpr int kLimit = Action::kCoordinateLimit;
+    EXPECT_EQ(pasted.GetAt(0)->GetPosition(), (ChartPoint{kLimit, kLimit}));
+    EXPECT_EQ(pasted.GetAt(1)->GetPosition(), (ChartPoint{-kLimit + 10, -kLimit + 10}));
+    EXPECT_TRUE(pasted.GetAt(0)->HitTest(kLimit + 1, kLimit + 1));
 }
 
 TEST_F(ActionChartTest, AFailedPasteTakesBackWhatItAdded)
