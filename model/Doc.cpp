@@ -2,15 +2,24 @@
 
 #include "model/Action.h"
 #include "model/ActionChart.h"
+#include "model/Clipboard.h"
+#include "model/FilePicker.h"
 #include "model/HintFlags.h"
 #include "model/MessageService.h"
 #include "model/ObjectDialogs.h"
 #include "model/PresentationViews.h"
+#include "model/PageGenerator.h"
 #include "model/Services.h"
+#include "platform/Archive.h"
+#include "platform/ArchiveError.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/Settings.h"
 #include "util/Utility.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
 #include <optional>
 #include <utility>
 
@@ -20,6 +29,13 @@ constexpr std::string_view kOptionsSection = "Options";
 constexpr std::string_view kCodeBaseKey = "Code";
 // A new linked object is offered this name with the counter behind it.
 constexpr std::string_view kLinkedNamePrefix = "LinkedQel";
+constexpr std::string_view kBrowserKey = "Browser";
+constexpr std::string_view kBrowserLocalKey = "BrowserLocal";
+constexpr std::string_view kPromotionKey = "PromotionButton";
+constexpr std::string_view kClassPath = "CLASSPATH";
+constexpr std::string_view kDesktopOpener = "xdg-open";
+constexpr std::string_view kHtmlFilter =
+    "HTML Files (*.html, *.htm)|*.htm;*.html|All Files (*.*)|*.*||";
 // Space between two boxes of a wizard's column.
 constexpr int kWizardGap = 20;
 
@@ -368,4 +384,183 @@ void Doc::UpdateAllViews(UpdateHint hint, const UpdateDetail& detail)
 bool Doc::IsObserver(const DocObserver* observer) const
 {
     return std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end();
+}
+
+void Doc::Serialize(Archive& archive)
+{
+    if (archive.IsStoring()) {
+        TransferHeader(archive);
+        for (const std::unique_ptr<QelInstance>& object : m_linked) {
+            archive.WriteString(object->GetName());
+            archive.WriteString(object->GetPath());
+        }
+        NumberLinkedObjects();
+        m_projectObject.Serialize(archive);
+        return;
+    }
+    try {
+        TransferHeader(archive);
+        LoadLinkedObjects(archive, archive.ReadInt());
+        m_projectObject.Serialize(archive);
+    } catch (...) {
+        DiscardFailedLoad();
+        throw;
+    }
+    UpdateAllViews(UpdateHint::DocumentLoaded);
+}
+
+void Doc::TransferHeader(Archive& archive)
+{
+    archive.Transfer(m_summary.firstName);
+    archive.Transfer(m_summary.surname);
+    archive.Transfer(m_summary.organisation);
+    archive.Transfer(m_summary.description);
+    archive.Transfer(m_codeBase);
+    archive.Transfer(m_pagePath);
+    int32_t edited = m_actionsEdited;
+    archive.Transfer(edited);
+    if (archive.IsLoading()) {
+        SetActionsEdited(edited);
+    } else {
+        archive.WriteInt(GetLinkedObjectCount());
+    }
+}
+
+void Doc::LoadLinkedObjects(Archive& archive, int count)
+{
+    if (count < 0) {
+        throw ArchiveError(ArchiveError::Cause::Generic, "bad linked object count");
+    }
+    for (int i = 0; i < count; ++i) {
+        std::string name = archive.ReadString();
+        const std::string path = archive.ReadString();
+        QelInstance* object = AddLinkedObject(path);
+        if (!object) {
+            throw ArchiveError(ArchiveError::Cause::Generic, "cannot load \"" + path + "\"");
+        }
+        object->SetName(std::move(name));
+        object->SetId(i + 1);
+    }
+}
+
+void Doc::DiscardFailedLoad()
+{
+    // The project's charts may hold actions of linked libraries; DeleteContents frees those
+    // first, then the libraries. What is left of the charts goes back to the start actions.
+    DeleteContents();
+    for (int event = 0; event < m_projectObject.GetChartCount(); ++event) {
+        m_projectObject.GetChart(event)->Restart();
+    }
+    m_projectObject.SetReferenceCount(0);
+}
+
+std::string Doc::GenerateHtml(PageMode mode)
+{
+    return PageGenerator(*this).Generate(mode);
+}
+
+bool Doc::SaveHtml(std::string& path, bool ask, bool preview)
+{
+    if (ask) {
+        std::optional<std::string> chosen =
+            m_services.files.PickSaveFile({"html", path, std::string(kHtmlFilter)});
+        if (!chosen) {
+            return false;
+        }
+        path = std::move(*chosen);
+    }
+    const std::string text = GenerateHtml(preview ? PageMode::Preview : PageMode::Page);
+    if (m_projectObject.GetEngine().HasError()) {
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const std::string reason = AtomicFileWriter::Write(path, {bytes, text.size()});
+    if (!reason.empty()) {
+        m_services.messages.ShowMessage(
+            {0, "Cannot write \"" + path + "\": " + reason + ".", MessageButtons::Ok,
+             MessageIcon::Exclamation});
+        return false;
+    }
+    return true;
+}
+
+bool Doc::GetPublishFiles(std::vector<std::string>& files)
+{
+    files.clear();
+    const std::string folder = ProgramDirectory();
+    files.push_back(folder + std::string(kQelClass));
+    files.push_back(folder + std::string(kAppletClass));
+    if (m_services.settings.GetInt(kOptionsSection, kPromotionKey, 1) != 0) {
+        files.push_back(folder + std::string(kPromotionImage));
+    }
+    m_projectObject.GetResourceFiles(files);
+    return true;
+}
+
+void Doc::OnCopyHtml(Clipboard& clipboard)
+{
+    if (IsRunning()) {
+        return;
+    }
+    const std::string text = GenerateHtml(PageMode::Fragment);
+    if (m_projectObject.GetEngine().HasError()) {
+        return;
+    }
+    if (clipboard.SetText(text)) {
+        m_services.messages.Show(kHtmlCopiedMessage, {}, MessageButtons::Ok,
+                                 MessageIcon::Exclamation);
+    } else {
+        m_services.messages.Show(kClipboardFailedMessage, {}, MessageButtons::Ok,
+                                 MessageIcon::None);
+    }
+}
+
+void Doc::OnCreateHtmlFile()
+{
+    if (IsRunning()) {
+        return;
+    }
+    std::string path = m_pagePath;
+    if (SaveHtml(path, true, false) && path != m_pagePath) {
+        m_pagePath = std::move(path);
+        m_modified = true;
+    }
+}
+
+void Doc::OnPreview(ProcessLauncher& launcher)
+{
+    if (IsRunning()) {
+        return;
+    }
+    const std::string folder = ProgramDirectory();
+    // Relative paths in the page and the applet's classes are found from here.
+    static_cast<void>(chdir(folder.c_str()));
+    std::string page = folder + std::string(kPreviewPage);
+    if (!SaveHtml(page, false, true)) {
+        return;
+    }
+    const char* previous = std::getenv(std::string(kClassPath).c_str());
+    const std::string old = previous ? previous : "";
+    const std::string extended = old.empty() ? folder : folder + ":" + old;
+    setenv(std::string(kClassPath).c_str(), extended.c_str(), 1);
+    const bool started = StartBrowser(launcher, page);
+    if (old.empty()) {
+        unsetenv(std::string(kClassPath).c_str());
+    } else {
+        setenv(std::string(kClassPath).c_str(), old.c_str(), 1);
+    }
+    if (!started) {
+        m_services.messages.Show(kBrowserFailedMessage, {}, MessageButtons::Ok, MessageIcon::Stop);
+    }
+    HintFlags::MakeDue(m_services.hints.editing);
+}
+
+bool Doc::StartBrowser(ProcessLauncher& launcher, const std::string& page)
+{
+    const std::string browser = m_services.settings.GetString(kOptionsSection, kBrowserKey, "");
+    if (browser.empty()) {
+        return launcher.Start({std::string(kDesktopOpener), page});
+    }
+    const bool local = m_services.settings.GetInt(kOptionsSection, kBrowserLocalKey, 0) != 0;
+    return launcher.Start({browser, local ? page : PageGenerator::FileUrl(page)});
 }

@@ -11,7 +11,13 @@
 #include <vector>
 
 class Action;
+class Archive;
+class Clipboard;
+class ProcessLauncher;
 struct Services;
+
+// What Doc::GenerateHtml makes: a whole page, the preview page, or the APPLET element alone.
+enum class PageMode : int { Page = 0, Preview = 1, Fragment = 2 };
 
 // The author and project texts shown under the object and edited on the Summary page.
 struct ProjectSummary {
@@ -44,6 +50,16 @@ public:
     static constexpr int kStillReferencedMessage = 2202;
     static constexpr int kCloseWhileRunningMessage = 2203;
     static constexpr int kWizardOverwritesMessage = 2111;
+    static constexpr int kHtmlCopiedMessage = 2104;
+    static constexpr int kClipboardFailedMessage = 2003;
+    static constexpr int kBrowserFailedMessage = 2220;
+    // Beside the program: the applet classes, the promotion image (also the name the page
+    // refers to, so that a published page finds the copy) and the preview page.
+    static constexpr std::string_view kAppletClass = "Lumbra.class";
+    static constexpr std::string_view kQelClass = "Qel.class";
+    static constexpr std::string_view kPromotionImage = "Lumbra.gif";
+    static constexpr std::string_view kPreviewPage = "~Lumbra.html";
+    static constexpr std::string_view kPromotionLink = "https://vemra.example/";
 
     // Counts one more level of play of `document` (nullptr: nothing) for as long as it lives: a
     // play or stop sequence, an event with its chart, a pump. When the last level ends, actions
@@ -121,6 +137,39 @@ public:
     // restart frees).
     bool AppendWizardAction(int event, int type, QelInitialValues values, bool restart);
 
+    // The project file, both directions by the archive's mode: header texts, linked objects
+    // (name and file path; numbered 1..n in list order), then the project object's record.
+    // Loading expects an emptied document (DeleteContents) around a loaded project object and
+    // sends hint DocumentLoaded when done. Throws ArchiveError: a linked plug-in that does not
+    // load is the generic error. A failed load deletes the linked objects made so far (their
+    // libraries unloaded) and empties the project object's charts to their start actions.
+    void Serialize(Archive& archive);
+
+    // The page text, lines ending in CR LF. Clears the project object's expression error flag
+    // first: set afterwards, an expression failed and the event lines stop at that chart.
+    // Numbers the linked objects.
+    [[nodiscard]] std::string GenerateHtml(PageMode mode);
+    // Writes the page (the preview page with `preview`) to `path`, after the save dialog when
+    // `ask` (the chosen path replaces `path`). The page is generated first and written only
+    // when no expression failed, replacing the old file only once the new one is complete.
+    // False when cancelled, on an expression error, or when the file cannot be written (the
+    // message names the file).
+    bool SaveHtml(std::string& path, bool ask, bool preview);
+    // Every file a published page needs: the two applet classes, the promotion image when the
+    // "Options"/"PromotionButton" setting is on, then the project object's resource files.
+    bool GetPublishFiles(std::vector<std::string>& files);
+    // Copy HTML To Clipboard: the fragment to `clipboard` (message 2104), or message 2003.
+    // Nothing when an expression failed.
+    void OnCopyHtml(Clipboard& clipboard);
+    // Create HTML File: the page through the save dialog; a changed page path marks the
+    // document modified.
+    void OnCreateHtmlFile();
+    // Browser Preview: the preview page written beside the program, then the "Options"/"Browser"
+    // program started (or the desktop's default, xdg-open) with it through `launcher`, while
+    // CLASSPATH is extended with the program directory. The program directory becomes the
+    // current directory. Message 2220 when the browser does not start.
+    void OnPreview(ProcessLauncher& launcher);
+
     // False while the project runs or is still in play (message 2203): the document must stay
     // open. True otherwise; the window system then asks about saving.
     [[nodiscard]] bool SaveModified();
@@ -185,6 +234,10 @@ private:
     [[nodiscard]] bool ProjectActionsTarget(const QelInstance& object) const;
     void RemoveProjectActionsOf(const QelInstance& object);
     [[nodiscard]] std::string NextLinkedName();
+    void TransferHeader(Archive& archive);
+    void LoadLinkedObjects(Archive& archive, int count);
+    void DiscardFailedLoad();
+    [[nodiscard]] bool StartBrowser(ProcessLauncher& launcher, const std::string& page);
 
     Services& m_services;
     PaletteDrag m_drag;

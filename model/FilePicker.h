@@ -12,10 +12,23 @@ struct FileOpenRequest {
     bool fileMustExist = true;
 };
 
+// What the file-save dialog is asked to show; it asks before an existing file is overwritten.
+struct FileSaveRequest {
+    std::string defaultExtension;
+    std::string initialPath;
+    std::string filter;
+};
+
 // Common file dialogs. Results are full paths; nullopt when the user cancelled.
 class FilePicker {
 public:
     virtual std::optional<std::string> PickOpenFile(const FileOpenRequest& request) = 0;
+    // A form without a save dialog cancels.
+    virtual std::optional<std::string> PickSaveFile(const FileSaveRequest& request)
+    {
+        static_cast<void>(request);
+        return std::nullopt;
+    }
 
 protected:
     ~FilePicker() = default;

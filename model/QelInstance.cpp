@@ -10,9 +10,13 @@
 #include "model/HostCallbacks.h"
 #include "model/HostCatalogue.h"
 #include "model/MessageService.h"
+#include "model/PageGenerator.h"
 #include "model/PresentationViews.h"
 #include "model/Services.h"
 #include "model/TimerService.h"
+#include "platform/Archive.h"
+#include "platform/ArchiveBridge.h"
+#include "platform/ArchiveError.h"
 #include "platform/StringTable.h"
 #include "util/Utility.h"
 
@@ -36,6 +40,13 @@ constexpr size_t kScratchCapacity = 256;
 std::string CopyText(const char* text)
 {
     return text ? std::string(text) : std::string();
+}
+
+// The file name and extension of a stored path, whichever separator it uses.
+std::string_view FileNamePart(std::string_view path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 // Whether the backslash at `position` stands before a brace, which it then gives alone.
@@ -693,4 +704,97 @@ const char* QelInstance::KeepInScratch(std::string_view text)
     const std::string copy(text);
     m_scratch.assign(copy);
     return m_scratch.c_str();
+}
+
+void QelInstance::Serialize(Archive& archive)
+{
+    TransferPluginBlock(archive);
+    archive.Transfer(m_name);
+    int32_t references = m_referenceCount;
+    archive.Transfer(references);
+    m_referenceCount = references;
+    QelSize size = archive.IsStoring() ? GetSize() : QelSize{};
+    archive.Transfer(size.cx);
+    archive.Transfer(size.cy);
+    if (archive.IsLoading()) {
+        SetSize(size.cx, size.cy);
+    }
+    TransferVariables(archive);
+    const int total = GetEventTotal();
+    if (total != GetChartCount()) {
+        throw ArchiveError(ArchiveError::Cause::Generic, "the plug-in's events do not match");
+    }
+    for (int event = 0; event < total; ++event) {
+        GetChart(event)->Serialize(archive);
+    }
+}
+
+void QelInstance::TransferPluginBlock(Archive& archive)
+{
+    if (!IsBound()) {
+        return;
+    }
+    ArchiveBridge bridge(archive);
+    m_entry.QelSerialize(m_object, bridge.Abi());
+    bridge.ThrowIfFailed();
+}
+
+void QelInstance::TransferVariables(Archive& archive)
+{
+    int32_t count = m_engine.CountVariables(kUserVariable);
+    archive.Transfer(count);
+    if (archive.IsStoring()) {
+        for (int index = 0, written = 0; index < ExpressionEngine::kSlots && written < count; ++index) {
+            if (const Variable* variable = m_engine.VariableAt(index, kUserVariable)) {
+                archive.WriteString(variable->Name());
+                archive.WriteString(variable->Description());
+                ++written;
+            }
+        }
+        return;
+    }
+    if (count < 0) {
+        throw ArchiveError(ArchiveError::Cause::Generic, "bad variable count");
+    }
+    // Each pair takes at least two bytes, so an absurd count ends at the end of the data.
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string name = archive.ReadString();
+        const std::string description = archive.ReadString();
+        static_cast<void>(m_engine.AddVariable(name, description, kUserVariable, kUserCategory, -1,
+                                               "", false));
+    }
+}
+
+std::string QelInstance::GenerateParams(bool fullPaths)
+{
+    PrepareResources();
+    std::string text = GenerateAudioParam(fullPaths);
+    const int total = GetEventTotal();
+    for (int event = 0; event < total && !m_engine.HasError(); ++event) {
+        ActionChart* chart = GetChart(event);
+        if (chart && chart->HasContent(ChartContent::Actions) &&
+            chart->HasContent(ChartContent::Chain)) {
+            text += chart->WriteParam();
+        }
+    }
+    return text;
+}
+
+std::string QelInstance::GenerateAudioParam(bool fullPaths)
+{
+    std::string text;
+    if (!m_audioNames.empty()) {
+        text += "<PARAM NAME=Audio VALUE=\"";
+        for (size_t i = 0; i < m_audioNames.size(); ++i) {
+            text += i == 0 ? "" : "|";
+            text += PageGenerator::EscapeAttribute(fullPaths ? std::string_view(m_audioNames[i])
+                                                             : FileNamePart(m_audioNames[i]));
+        }
+        text += "\">\r\n";
+    }
+    if (IsBound()) {
+        text += CopyText(m_entry.ResourceGenerate(m_object, fullPaths ? 1 : 0));
+    }
+    m_audioNames.clear();
+    return text;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class ActionChart;
+class Archive;
 class AudioClip;
 class AudioSessionUser;
 class Doc;
@@ -114,6 +115,22 @@ public:
     // Timer `id` has elapsed: it is disarmed, the built-in variable timer := id and the Timer
     // event runs. A timer that is not armed (stale) does nothing.
     void OnTimer(int id);
+
+    // The project object's record of the project file, both directions by the archive's mode:
+    // plug-in block, name, reference count, size, user variables (names and descriptions), then
+    // one chart record per event of the plug-in, no count stored. The document numbers its
+    // linked objects before. Loading expects charts that hold only their start actions; user
+    // variables the engine refuses are skipped. Throws ArchiveError (generic for a negative
+    // variable count or a plug-in whose event total does not match its charts).
+    void Serialize(Archive& archive);
+
+    // The page's parameter lines of this object: resources prepared, the Audio and resource
+    // lines, then one line per event chart with content, stopping at the first event line
+    // whose expressions failed. `fullPaths` writes audio and resource files as registered.
+    [[nodiscard]] std::string GenerateParams(bool fullPaths);
+    // The Audio line (when there are audio names) and the plug-in's resource text; empties the
+    // audio names list.
+    [[nodiscard]] std::string GenerateAudioParam(bool fullPaths);
 
     // Rebuilds the audio names and the plug-in's resource list from the charts.
     void PrepareResources();
@@ -235,6 +252,8 @@ private:
     [[nodiscard]] bool IsBound() const { return m_object != nullptr; }
     [[nodiscard]] bool IsDocumentRunning() const;
     [[nodiscard]] bool HasClip(int index) const;
+    void TransferPluginBlock(Archive& archive);
+    void TransferVariables(Archive& archive);
 
     std::vector<std::unique_ptr<ActionChart>> m_charts;
     std::string m_scratch;

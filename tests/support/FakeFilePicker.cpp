@@ -10,3 +10,14 @@ std::optional<std::string> FakeFilePicker::PickOpenFile(const FileOpenRequest& r
     m_answers.pop_front();
     return answer;
 }
+
+std::optional<std::string> FakeFilePicker::PickSaveFile(const FileSaveRequest& request)
+{
+    m_saveRequests.push_back(request);
+    if (m_answers.empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    return answer;
+}

@@ -11,13 +11,17 @@
 class FakeFilePicker final : public FilePicker {
 public:
     std::optional<std::string> PickOpenFile(const FileOpenRequest& request) override;
+    // Answers from the same queue.
+    std::optional<std::string> PickSaveFile(const FileSaveRequest& request) override;
 
     // nullopt stands for Cancel.
     void QueueAnswer(std::optional<std::string> path) { m_answers.push_back(std::move(path)); }
 
     [[nodiscard]] const std::vector<FileOpenRequest>& Requests() const { return m_requests; }
+    [[nodiscard]] const std::vector<FileSaveRequest>& SaveRequests() const { return m_saveRequests; }
 
 private:
     std::vector<FileOpenRequest> m_requests;
+    std::vector<FileSaveRequest> m_saveRequests;
     std::deque<std::optional<std::string>> m_answers;
 };
