@@ -142,10 +142,7 @@ void Action::Bind(QelInstance* owner, QelInitialValues values)
     if (!owner) {
         return;
     }
-    const DynamicLibrary& module = owner->GetModule();
-#define LUMBRA_BIND_ACTION_EXPORT(name) m_exports.name = module.Function<name##Fn>(#name);
-    QEL_ACTION_EXPORTS(LUMBRA_BIND_ACTION_EXPORT)
-#undef LUMBRA_BIND_ACTION_EXPORT
+    m_exports = owner->GetActionEntryPoints();
     if (m_exports.ActionCreate && owner->GetPluginHandle()) {
         m_instance = m_exports.ActionCreate(owner->GetPluginHandle(), m_type, values);
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "abi/QelAbi.h"
+#include "model/QelEntryPoints.h"
 #include "model/ChartCanvas.h"
 
 #include <span>
@@ -151,17 +152,6 @@ protected:
                                                  std::string_view fallback);
 
 private:
-    struct Exports {
-        ActionCreateFn ActionCreate = nullptr;
-        ActionDestroyFn ActionDestroy = nullptr;
-        ActionEditFn ActionEdit = nullptr;
-        ActionExecuteFn ActionExecute = nullptr;
-        ActionGenerateFn ActionGenerate = nullptr;
-        ActionInfoFn ActionInfo = nullptr;
-        ActionSerializeFn ActionSerialize = nullptr;
-        ActionResourcePrepareFn ActionResourcePrepare = nullptr;
-    };
-
     void Bind(QelInstance* owner, QelInitialValues values);
     void ReleaseInstance();
     void LoadOwner(Archive& archive);
@@ -177,7 +167,7 @@ private:
     ChartPoint m_position;
     int m_type;
     QelInstance* m_owner = nullptr;
-    Exports m_exports;
+    ActionEntryPoints m_exports;
     ChartSize m_boxSize{160, 60};
     ChartSize m_margin{5, 5};
 };

@@ -38,3 +38,17 @@ struct QelEntryPoints {
     ResourceTotalFn ResourceTotal = nullptr;
     ResourceGetFn ResourceGet = nullptr;
 };
+
+// The eight action-instance exports of one plug-in file, looked up once when the file is bound
+// and copied into every action of that object (a project holds thousands of actions). Any of
+// them may be nullptr: a plug-in without actions of its own need not export them.
+struct ActionEntryPoints {
+    ActionCreateFn ActionCreate = nullptr;
+    ActionDestroyFn ActionDestroy = nullptr;
+    ActionEditFn ActionEdit = nullptr;
+    ActionExecuteFn ActionExecute = nullptr;
+    ActionGenerateFn ActionGenerate = nullptr;
+    ActionInfoFn ActionInfo = nullptr;
+    ActionSerializeFn ActionSerialize = nullptr;
+    ActionResourcePrepareFn ActionResourcePrepare = nullptr;
+};

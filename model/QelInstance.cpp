@@ -116,12 +116,14 @@ bool QelInstance::Load(Doc* document, std::string_view path, ObjectRole role)
     m_entry.QelCheck = m_library.Function<QelCheckFn>("QelCheck");
     if (!m_entry.QelCheck || m_entry.QelCheck() == 0) {
         m_entry = {};
+        m_actionEntry = {};
         m_library.Unload();
         return false;
     }
     if (const char* missing = BindObjectExports()) {
         const std::string file = m_library.Path();
         m_entry = {};
+        m_actionEntry = {};
         m_library.Unload();
         if (m_document) {
             m_document->GetServices().messages.Show(kMissingEntryPointMessage, {file, missing},
@@ -132,6 +134,7 @@ bool QelInstance::Load(Doc* document, std::string_view path, ObjectRole role)
     m_object = m_entry.QelCreate(this, &GetHostCallbacks());
     if (!m_object) {
         m_entry = {};
+        m_actionEntry = {};
         m_library.Unload();
         return false;
     }
@@ -179,6 +182,9 @@ const char* QelInstance::BindObjectExports()
     }
     QEL_OBJECT_EXPORTS(LUMBRA_BIND_EXPORT)
 #undef LUMBRA_BIND_EXPORT
+#define LUMBRA_BIND_ACTION_EXPORT(name) m_actionEntry.name = m_library.Function<name##Fn>(#name);
+    QEL_ACTION_EXPORTS(LUMBRA_BIND_ACTION_EXPORT)
+#undef LUMBRA_BIND_ACTION_EXPORT
     return nullptr;
 }
 
@@ -201,6 +207,7 @@ void QelInstance::Unbind()
     m_charts.clear();
     m_entry.QelDestroy(std::exchange(m_object, nullptr));
     m_entry = {};
+    m_actionEntry = {};
     m_library.Unload();
 }
 

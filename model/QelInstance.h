@@ -75,6 +75,8 @@ public:
     void SetPath(std::string path) { m_path = std::move(path); }
     [[nodiscard]] Doc* GetDocument() const { return m_document; }
     [[nodiscard]] const DynamicLibrary& GetModule() const { return m_library; }
+    // The action-instance exports of the bound file, all nullptr while nothing is bound.
+    [[nodiscard]] const ActionEntryPoints& GetActionEntryPoints() const { return m_actionEntry; }
     // The object's variables and expressions; embedded, lives as long as the instance.
     [[nodiscard]] ExpressionEngine& GetEngine() { return m_engine; }
     [[nodiscard]] const ExpressionEngine& GetEngine() const { return m_engine; }
@@ -278,4 +280,5 @@ private:
     std::vector<uint16_t> m_pendingRepeatPlays;
     int m_encodingFailures = 0;
     QelEntryPoints m_entry;
+    ActionEntryPoints m_actionEntry;
 };
