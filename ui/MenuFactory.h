@@ -1,0 +1,42 @@
+#pragma once
+
+#include <wx/accel.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class wxMenu;
+class wxMenuBar;
+struct ToolsMenu;
+
+// The menus the main window shows: while no project window is open, and for a presentation
+// window at the Beginner or the Expert user level.
+enum class MenuKind { NoProject, PresentationBeginner, PresentationExpert };
+
+// Builds the program's menus, accelerators and context menus from their tables.
+class MenuFactory {
+public:
+    // The menu bar of `kind` with the user's Tools entries appended to its "&Tools" popup
+    // (once). The recent files are put in by the frame.
+    [[nodiscard]] static wxMenuBar* CreateMenuBar(MenuKind kind, const ToolsMenu& tools);
+    // The presentation view's context menu.
+    [[nodiscard]] static wxMenu* CreatePresentationContextMenu();
+    // The frame's keys, with the presentation window's first when `presentation` is set.
+    [[nodiscard]] static std::vector<wxAcceleratorEntry> Accelerators(bool presentation);
+
+    // Appends a Tools item to the last top-level popup whose text is exactly "&Tools": a
+    // command `id` > 0 with `text` unless an item with that text is there already, or for
+    // `id` <= 0 a separator unless the popup is empty or ends in one. False when there is no
+    // such popup or the text is there already.
+    static bool AddToolsItem(wxMenuBar& menuBar, int id, const wxString& text);
+    // AddToolsItem for every entry of `tools` in order: separators for "_", command
+    // ToolsMenu::kFirstCommand + i for entry i.
+    static void AddToolsEntries(wxMenuBar& menuBar, const ToolsMenu& tools);
+
+    // The status-bar prompt and the tool tip of command id `command` (the first two lines of
+    // its prompt string).
+    [[nodiscard]] static wxString StatusPrompt(int command);
+    [[nodiscard]] static wxString ToolTip(int command);
+    // The File popup's item before which the recent files stand (Exit).
+    static constexpr int kRecentFilesBefore = wxID_EXIT;
+};

@@ -1,0 +1,180 @@
+#include "ui/ProjectDocument.h"
+
+#include "model/Doc.h"
+#include "model/HintFlags.h"
+#include "model/MessageService.h"
+#include "model/Services.h"
+#include "ui/App.h"
+#include "ui/CommandIds.h"
+#include "ui/ProjectArchive.h"
+#include "ui/TextBridge.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ProjectDocument, wxDocument);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ProjectDocument, wxDocument)
+    EVT_MENU(Cmd::Play, ProjectDocument::OnPlay)
+    EVT_MENU(Cmd::Stop, ProjectDocument::OnStop)
+    EVT_MENU(Cmd::Wizard, ProjectDocument::OnWizard)
+    EVT_MENU(Cmd::Variables, ProjectDocument::OnVariables)
+    EVT_MENU(Cmd::Functions, ProjectDocument::OnFunctions)
+    EVT_UPDATE_UI(Cmd::Play, ProjectDocument::OnUpdatePlay)
+    EVT_UPDATE_UI(Cmd::Stop, ProjectDocument::OnUpdateStop)
+    EVT_UPDATE_UI(Cmd::Wizard, ProjectDocument::OnUpdateNotRunning)
+    EVT_UPDATE_UI(Cmd::Variables, ProjectDocument::OnUpdateNotRunning)
+    EVT_UPDATE_UI(Cmd::Functions, ProjectDocument::OnUpdateNotRunning)
+    EVT_UPDATE_UI(Cmd::QelProperties, ProjectDocument::OnUpdateNotYetBuilt)
+    EVT_UPDATE_UI(Cmd::CopyHtml, ProjectDocument::OnUpdateNotYetBuilt)
+    EVT_UPDATE_UI(Cmd::BrowserPreview, ProjectDocument::OnUpdateNotYetBuilt)
+    EVT_UPDATE_UI(Cmd::Publish, ProjectDocument::OnUpdateNotYetBuilt)
+    EVT_UPDATE_UI(Cmd::CreateHtmlFile, ProjectDocument::OnUpdateNotYetBuilt)
+    EVT_UPDATE_UI(Cmd::Send, ProjectDocument::OnUpdateNotYetBuilt)
+    EVT_UPDATE_UI(Cmd::FileSave, ProjectDocument::OnUpdateSave)
+    EVT_UPDATE_UI(Cmd::FileSaveAs, ProjectDocument::OnUpdateSave)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace {
+
+constexpr int kOpenFailedMessage = 2970;
+constexpr int kSaveFailedMessage = 2971;
+
+} // namespace
+
+ProjectDocument::ProjectDocument() : m_doc(std::make_unique<Doc>(wxGetApp().GetServices()))
+{
+    static_cast<void>(m_doc->LoadProjectObject());
+}
+
+ProjectDocument::~ProjectDocument() = default;
+
+ProjectDocument* ProjectDocument::FromModel(const Doc& model)
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    if (!manager) {
+        return nullptr;
+    }
+    for (wxDocument* document : manager->GetDocumentsVector()) {
+        auto* project = dynamic_cast<ProjectDocument*>(document);
+        if (project && &project->GetModel() == &model) {
+            return project;
+        }
+    }
+    return nullptr;
+}
+
+bool ProjectDocument::OnNewDocument()
+{
+    // Without its project object there is no project to make; the loader has spoken already.
+    return m_doc->OnNewDocument() && wxDocument::OnNewDocument();
+}
+
+bool ProjectDocument::OnSaveModified()
+{
+    return m_doc->SaveModified() && wxDocument::OnSaveModified();
+}
+
+bool ProjectDocument::IsModified() const
+{
+    return m_doc->IsModified() || wxDocument::IsModified();
+}
+
+void ProjectDocument::Modify(bool modified)
+{
+    m_doc->SetModified(modified);
+    wxDocument::Modify(modified);
+}
+
+bool ProjectDocument::DoOpenDocument(const wxString& file)
+{
+    if (!m_doc->IsProjectObjectLoaded()) {
+        // The project object's record cannot be read without its plug-in.
+        return false;
+    }
+    const std::string path = FromWx(file);
+    const std::string reason = ProjectArchive::Load(*m_doc, path);
+    if (!reason.empty()) {
+        m_doc->GetServices().messages.Show(kOpenFailedMessage, {path, reason}, MessageButtons::Ok,
+                                           MessageIcon::Stop);
+        return false;
+    }
+    return true;
+}
+
+bool ProjectDocument::DoSaveDocument(const wxString& file)
+{
+    const std::string path = FromWx(file);
+    const std::string reason = ProjectArchive::Save(*m_doc, path);
+    if (!reason.empty()) {
+        m_doc->GetServices().messages.Show(kSaveFailedMessage, {path, reason}, MessageButtons::Ok,
+                                           MessageIcon::Stop);
+        return false;
+    }
+    // Every file saved is a recent file, not only the ones saved under a new name.
+    if (wxDocManager* manager = GetDocumentManager()) {
+        manager->AddFileToHistory(file);
+    }
+    return true;
+}
+
+void ProjectDocument::OnPlay(wxCommandEvent& /*event*/)
+{
+    // The play runs until it is stopped; it must not run inside the menu's own handling.
+    CallAfter([this] {
+        if (!m_doc->IsRunning()) {
+            m_doc->SetRunning(1);
+            HintFlags::MakeDue(m_doc->GetServices().hints.editing);
+        }
+    });
+}
+
+void ProjectDocument::OnStop(wxCommandEvent& /*event*/)
+{
+    m_doc->SetRunning(0);
+}
+
+void ProjectDocument::OnWizard(wxCommandEvent& /*event*/)
+{
+    m_doc->OnWizard();
+}
+
+void ProjectDocument::OnVariables(wxCommandEvent& /*event*/)
+{
+    m_doc->OnVariables();
+}
+
+void ProjectDocument::OnFunctions(wxCommandEvent& /*event*/)
+{
+    m_doc->OnFunctions();
+}
+
+void ProjectDocument::OnUpdatePlay(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_doc->IsRunning() && !m_doc->IsInPlay());
+    event.Check(m_doc->IsRunning() != 0);
+}
+
+void ProjectDocument::OnUpdateStop(wxUpdateUIEvent& event)
+{
+    event.Enable(m_doc->IsRunning() != 0);
+}
+
+void ProjectDocument::OnUpdateNotRunning(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_doc->IsRunning());
+}
+
+void ProjectDocument::OnUpdateNotYetBuilt(wxUpdateUIEvent& event)
+{
+    // Page generation, publishing, mail and the property pages come later.
+    event.Enable(false);
+}
+
+void ProjectDocument::OnUpdateSave(wxUpdateUIEvent& event)
+{
+    if (m_doc->IsRunning() || m_doc->IsInPlay()) {
+        event.Enable(false);
+    } else {
+        event.Skip();
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <wx/docview.h>
+
+#include <memory>
+
+class Doc;
+
+// The wx document around the model's Doc: it opens and saves project files, keeps the modified
+// flag in step with the model, refuses to close while the project plays, and carries the
+// document's commands (play, stop, wizard, pickers) to the model. Its views observe the Doc
+// directly. Created by the document templates.
+class ProjectDocument final : public wxDocument {
+public:
+    // Makes the model document and loads its project object at once.
+    ProjectDocument();
+    // Must not run while the project is in play; closing is refused or deferred until then.
+    ~ProjectDocument() override;
+
+    [[nodiscard]] Doc& GetModel() const { return *m_doc; }
+    // The wx document whose model is `model`, nullptr when none.
+    [[nodiscard]] static ProjectDocument* FromModel(const Doc& model);
+
+    bool OnNewDocument() override;
+    bool OnSaveModified() override;
+    bool IsModified() const override;
+    void Modify(bool modified) override;
+
+protected:
+    bool DoOpenDocument(const wxString& file) override;
+    bool DoSaveDocument(const wxString& file) override;
+
+private:
+    void OnPlay(wxCommandEvent& event);
+    void OnStop(wxCommandEvent& event);
+    void OnWizard(wxCommandEvent& event);
+    void OnVariables(wxCommandEvent& event);
+    void OnFunctions(wxCommandEvent& event);
+    void OnUpdatePlay(wxUpdateUIEvent& event);
+    void OnUpdateStop(wxUpdateUIEvent& event);
+    void OnUpdateNotRunning(wxUpdateUIEvent& event);
+    void OnUpdateNotYetBuilt(wxUpdateUIEvent& event);
+    void OnUpdateSave(wxUpdateUIEvent& event);
+
+    std::unique_ptr<Doc> m_doc;
+
+    wxDECLARE_DYNAMIC_CLASS(ProjectDocument);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <wx/string.h>
+
+// The one crossing between the model's text (Windows-1252 bytes) and wx's (Unicode). Every
+// byte has a character, so ToWx never fails; FromWx turns a character that Windows-1252 lacks
+// into '?'.
+[[nodiscard]] wxString ToWx(std::string_view text);
+[[nodiscard]] std::string FromWx(const wxString& text);

@@ -1,0 +1,36 @@
+#include "ui/WxFilePicker.h"
+
+#include "ui/TextBridge.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+wxString WxFilePicker::ToWxFilter(const std::string& filter)
+{
+    wxString text = ToWx(filter);
+    while (text.EndsWith("|")) {
+        text.RemoveLast();
+    }
+    return text;
+}
+
+std::optional<std::string> WxFilePicker::PickOpenFile(const FileOpenRequest& request)
+{
+    const wxFileName initial(ToWx(request.initialPath));
+    long style = wxFD_OPEN;
+    if (request.fileMustExist) {
+        style |= wxFD_FILE_MUST_EXIST;
+    }
+    wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, ToWx(request.title),
+                        initial.GetPath(), initial.GetFullName(), ToWxFilter(request.filter),
+                        style);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    wxString path = dialog.GetPath();
+    if (!request.defaultExtension.empty() && wxFileName(path).GetExt().empty()) {
+        path += "." + ToWx(request.defaultExtension);
+    }
+    return FromWx(path);
+}
