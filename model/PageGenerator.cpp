@@ -1,5 +1,7 @@
 #include "model/PageGenerator.h"
 
+#include "util/Utility.h"
+
 #include "model/Doc.h"
 #include "model/Services.h"
 #include "platform/Settings.h"
@@ -113,18 +115,7 @@ void PageGenerator::AppendPromotion(std::string& page) const
 
 std::string PageGenerator::EscapeAttribute(std::string_view text)
 {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
+    return EscapeHtml(text);
 }
 
 std::string PageGenerator::FileUrl(std::string_view path)

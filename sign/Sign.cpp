@@ -107,22 +107,6 @@ std::string_view FileNameOf(std::string_view path)
     return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
-// The value sits inside a double-quoted HTML attribute.
-std::string EscapeHtml(std::string_view text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // Colours are stored as their 32 bits, written like an int.
 void TransferColor(QelArchiveStream& stream, uint32_t& color)
 {

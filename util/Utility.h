@@ -61,3 +61,7 @@ void SetProgramDirectoryForTesting(std::string folder);
 // A stored path in the form the file system takes: stored paths keep their "\" separators
 // (projects written elsewhere hold "Fonts\font1.vlf"); they become "/" only when a file is opened.
 std::string NativePath(std::string_view storedPath);
+
+// `text` for a double-quoted HTML attribute: & " < > become entities; the browser decodes them
+// before the applet reads the value.
+std::string EscapeHtml(std::string_view text);

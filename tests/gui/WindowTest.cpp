@@ -349,6 +349,12 @@ TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
     Steps steps;
     steps.Add("play", [] { SendCommand(Cmd::Play); }, [&] { return doc.IsRunning() != 0; });
     steps.Add("console", [] {}, [&] { return console.GetValue().Contains("Playing..."); });
+    // The toolbar follows at the next idle time: Stop is the one command left.
+    steps.Add("toolbar", [] {}, [] {
+        const wxToolBar& toolbar = *MainFrame().GetToolBar();
+        return !toolbar.GetToolEnabled(Cmd::Play) && toolbar.GetToolEnabled(Cmd::Stop) &&
+               !toolbar.GetToolEnabled(Cmd::Wizard);
+    });
     steps.Add("click", [&] {
         simulator.MouseMove(centre);
         simulator.MouseClick();
@@ -365,7 +371,10 @@ TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
     steps.Add("animate", [&] { shotDue = Clock::now() + std::chrono::seconds(2); },
               [&] { return redraws.count >= 20 || Clock::now() > shotDue; });
     steps.Add("screenshot", [&] {
-        const wxImage shot = ScreenPicture(view, wxRect(wxPoint(0, 0), view.GetClientSize()));
+        // The whole main window: toolbar, the tab with the sign and the console, status lines.
+        Frame& main = MainFrame();
+        const wxImage shot = ScreenPicture(
+            main, wxRect(main.ScreenToClient(main.GetScreenPosition()), main.GetSize()));
         fs::create_directories(LUMBRA_BIN_DIR "/../tests/artifacts");
         shot.SaveFile(LUMBRA_BIN_DIR "/../tests/artifacts/playing-sign.png", wxBITMAP_TYPE_PNG);
     });

@@ -26,8 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Windows smaller than this are the toolkit's helpers, not the main window.
-constexpr int kMinimumWindowExtent = 100;
 constexpr int kTimeoutMilliseconds = 20000;
 
 std::map<std::string, std::vector<double>> g_seconds;
@@ -53,14 +51,12 @@ std::vector<char*> Environment(const std::string& configHome)
     return pointers;
 }
 
+// The first top-level window a program maps is its main window; menus and tool tips bypass the
+// window manager (override-redirect) and do not count.
 bool IsMainWindowMap(Display* display, const XEvent& event)
 {
-    if (event.type != MapNotify || event.xmap.event != DefaultRootWindow(display)) {
-        return false;
-    }
-    XWindowAttributes attributes;
-    return XGetWindowAttributes(display, event.xmap.window, &attributes) &&
-           attributes.width >= kMinimumWindowExtent && attributes.height >= kMinimumWindowExtent;
+    return event.type == MapNotify && event.xmap.event == DefaultRootWindow(display) &&
+           !event.xmap.override_redirect;
 }
 
 // Seconds from the start of `program` to the mapping of its main window; negative on failure.
@@ -104,40 +100,35 @@ double TimeToWindow(const char* program)
     return seconds;
 }
 
-void Launch(benchmark::State& state, const char* name, const char* program)
-{
-    for (auto _ : state) {
-        const double seconds = TimeToWindow(program);
-        if (seconds < 0) {
-            state.SkipWithError("the program showed no window (is a display there?)");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        g_seconds[name].push_back(seconds);
-    }
-}
-
-void MinimalFrame(benchmark::State& state)
-{
-    Launch(state, "minimal", MINIMAL_PROGRAM);
-}
-
-void LumbraNewProject(benchmark::State& state)
-{
-    Launch(state, "lumbra", LUMBRA_PROGRAM);
-}
-
-// Two repetitions of ten launches each, so that one slow moment of the machine shows.
-BENCHMARK(MinimalFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)
-    ->Repetitions(2);
-BENCHMARK(LumbraNewProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)
-    ->Repetitions(2);
-
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
 }
+
+// Each iteration starts the minimal program and then the program under test, so that both meet
+// the machine in the same state; the iteration time is the program's, the counters compare.
+void PairedStartup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double minimal = TimeToWindow(MINIMAL_PROGRAM);
+        const double lumbra = TimeToWindow(LUMBRA_PROGRAM);
+        if (minimal < 0 || lumbra < 0) {
+            state.SkipWithError("a program showed no window (is a display there?)");
+            return;
+        }
+        state.SetIterationTime(lumbra);
+        g_seconds["minimal"].push_back(minimal);
+        g_seconds["lumbra"].push_back(lumbra);
+        g_seconds["ratio"].push_back(lumbra / minimal);
+    }
+    state.counters["minimal_ms"] =
+        benchmark::Counter(Median(g_seconds["minimal"]) * 1000);
+    state.counters["ratio"] = benchmark::Counter(Median(g_seconds["ratio"]));
+}
+
+BENCHMARK(PairedStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 
 } // namespace
 
@@ -146,12 +137,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double minimal = Median(g_seconds["minimal"]);
-    const double lumbra = Median(g_seconds["lumbra"]);
-    if (minimal > 0 && lumbra > 0) {
+    if (!g_seconds["ratio"].empty()) {
         std::printf("median start-up: minimal frame %.1f ms, lumbra with a new project %.1f ms, "
-                    "ratio %.2f (goal: at most 1.50)\n",
-                    minimal * 1000, lumbra * 1000, lumbra / minimal);
+                    "median ratio of the pairs %.2f (goal: at most 1.50)\n",
+                    Median(g_seconds["minimal"]) * 1000, Median(g_seconds["lumbra"]) * 1000,
+                    Median(g_seconds["ratio"]));
     }
     return 0;
 }
