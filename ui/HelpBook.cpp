@@ -1,5 +1,7 @@
 #include "ui/HelpBook.h"
 
+#include "model/ShellFunctions.h"
+
 #include "ui/TextBridge.h"
 #include "util/Utility.h"
 
@@ -33,7 +35,12 @@ void HelpBook::ShowContents()
 
 void HelpBook::ShowTopic(int id)
 {
+    ShowHelpTopic(*this, id);
+}
+
+void HelpBook::DisplayContext(int contextNumber)
+{
     if (Open()) {
-        m_controller->Display(kTopicBase + id);
+        m_controller->Display(contextNumber);
     }
 }

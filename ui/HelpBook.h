@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/HelpViewer.h"
+
 #include <memory>
 
 class wxHtmlHelpController;
@@ -7,7 +9,7 @@ class wxWindow;
 
 // The program's help: an HTML help book of its own (help/lumbra.hhp beside the program) whose
 // topics keep the numbers 0x10000 + command id (and 0x10000 + help id for hints).
-class HelpBook {
+class HelpBook final : public HelpViewer {
 public:
     static constexpr int kTopicBase = 0x10000;
 
@@ -18,6 +20,7 @@ public:
     void ShowContents();
     // The topic of command or help id `id`.
     void ShowTopic(int id);
+    void DisplayContext(int contextNumber) override;
 
 private:
     [[nodiscard]] bool Open();

@@ -3,6 +3,7 @@
 #include "ui/TextBridge.h"
 
 #include <wx/app.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -33,4 +34,14 @@ std::optional<std::string> WxFilePicker::PickOpenFile(const FileOpenRequest& req
         path += "." + ToWx(request.defaultExtension);
     }
     return FromWx(path);
+}
+
+std::optional<std::string> WxFilePicker::PickFolder(const FolderRequest& request)
+{
+    wxDirDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, ToWx(request.title),
+                       ToWx(request.initialFolder), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return FromWx(dialog.GetPath());
 }

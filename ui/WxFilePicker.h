@@ -4,10 +4,12 @@
 
 #include <wx/string.h>
 
-// The desktop's file-open dialog over the program's top window.
+// The desktop's file-open and folder dialogs over the program's top window.
 class WxFilePicker final : public FilePicker {
 public:
     std::optional<std::string> PickOpenFile(const FileOpenRequest& request) override;
+    // The desktop's folder picker; only existing folders can be chosen.
+    std::optional<std::string> PickFolder(const FolderRequest& request) override;
 
     // A filter in the "Text (*.x)|*.x|...||" form as wx takes it (no closing "||").
     [[nodiscard]] static wxString ToWxFilter(const std::string& filter);
