@@ -1,4 +1,5 @@
 #include "model/Doc.h"
+#include "support/AuFolder.h"
 
 #include "RecorderDoc.h"
 #include "model/ActionChart.h"
@@ -221,39 +222,6 @@ TEST_F(PlayEngineTest, VisibilityChangesOnlyWhileRunningAndRepaintsItsOwnView)
 }
 
 // A folder of .au files removed with it.
-class AuFolder {
-public:
-    AuFolder()
-    {
-        char pattern[] = "/tmp/lumbra-play-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        m_folder = made ? made : "/tmp";
-    }
-    ~AuFolder() { std::filesystem::remove_all(m_folder); }
-
-    // A short mu-law, 8000 Hz, mono Sun audio file.
-    std::string Write(const std::string& name) const
-    {
-        const std::string path = m_folder + "/" + name;
-        const unsigned char header[] = {'.', 's', 'n', 'd', 0, 0, 0, 24, 0, 0, 0, 8,
-                                        0,   0,   0,   1,   0, 0, 31, 64, 0, 0, 0, 1};
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(header), sizeof header);
-        out.write("\xff\x7f\xff\x7f\xff\x7f\xff\x7f", 8);
-        return path;
-    }
-
-private:
-    std::string m_folder;
-};
-
-std::vector<std::string> Plays(std::vector<std::string> log)
-{
-    std::erase_if(log, [](const std::string& line) { return line.rfind("play ", 0) != 0; });
-    return log;
-}
-
 TEST_F(PlayEngineTest, RepeatedPlaysAskedForInPageEnterStartOnceTheClipsAreLoaded)
 {
     const AuFolder folder;
