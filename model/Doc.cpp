@@ -2,6 +2,7 @@
 
 #include "model/Action.h"
 #include "model/ActionChart.h"
+#include "model/BusyCursor.h"
 #include "model/Clipboard.h"
 #include "model/FilePicker.h"
 #include "model/HintFlags.h"
@@ -456,6 +457,7 @@ void Doc::DiscardFailedLoad()
 
 std::string Doc::GenerateHtml(PageMode mode)
 {
+    const WaitCursor wait(m_services.busy);
     return PageGenerator(*this).Generate(mode);
 }
 

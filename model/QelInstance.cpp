@@ -4,6 +4,7 @@
 #include "model/ActionChart.h"
 #include "model/AudioClip.h"
 #include "model/AudioSessionUser.h"
+#include "model/BusyCursor.h"
 #include "model/Doc.h"
 #include "model/EventPump.h"
 #include "model/FilePicker.h"
@@ -381,6 +382,8 @@ void QelInstance::LoadAudio()
         const std::string line = StringTable::Format(kLoadingAudioMessage, {name});
         Output(line, OutputPane::Console);
         Output(line, OutputPane::StatusLine);
+        // Converting a clip takes a moment; the pointer says so.
+        const WaitCursor wait(m_document->GetServices().busy);
         m_clips.push_back(
             std::make_unique<AudioClip>(m_audioUser->GetSession(), NativePath(name)));
     }

@@ -2,6 +2,7 @@
 
 class ActionEditors;
 class AudioSession;
+class BusyCursor;
 class EventPump;
 class FilePicker;
 class MessageService;
@@ -28,4 +29,5 @@ struct Services {
     ActionEditors& editors;
     // The program's one mixer session, shared by every document that plays.
     AudioSession& audio;
+    BusyCursor& busy;
 };

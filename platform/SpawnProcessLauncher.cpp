@@ -2,6 +2,9 @@
 
 #include <spawn.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+
+#include <thread>
 
 extern char** environ;
 
@@ -17,5 +20,10 @@ bool SpawnProcessLauncher::Start(const std::vector<std::string>& arguments)
     }
     argv.push_back(nullptr);
     pid_t child = 0;
-    return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        return false;
+    }
+    // Waiting on this pid alone leaves the toolkit's own children to the toolkit.
+    std::thread([child] { static_cast<void>(waitpid(child, nullptr, 0)); }).detach();
+    return true;
 }

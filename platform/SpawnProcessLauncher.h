@@ -2,8 +2,8 @@
 
 #include "platform/ProcessLauncher.h"
 
-// ProcessLauncher over posix_spawnp. The child is not waited for; SIGCHLD handling is left to
-// the program (a child that ends stays a zombie only until the program reaps or ends).
+// ProcessLauncher over posix_spawnp, which reports a program that cannot be run. A small thread
+// waits for each child, so that one that ends never stays behind as a zombie.
 class SpawnProcessLauncher final : public ProcessLauncher {
 public:
     [[nodiscard]] bool Start(const std::vector<std::string>& arguments) override;

@@ -3,6 +3,7 @@
 #include "model/AudioSession.h"
 #include "model/Services.h"
 #include "model/ThreadSleeper.h"
+#include "platform/SpawnProcessLauncher.h"
 #include "platform/StringTable.h"
 #include "platform/mixer/SdlMixer.h"
 #include "ui/DocManager.h"
@@ -13,6 +14,8 @@
 #include "ui/RecentFiles.h"
 #include "ui/TextBridge.h"
 #include "ui/WxActionEditors.h"
+#include "ui/WxBusyCursor.h"
+#include "ui/WxClipboard.h"
 #include "ui/WxEventPump.h"
 #include "ui/WxFilePicker.h"
 #include "ui/WxMainThreadPoster.h"
@@ -89,6 +92,9 @@ struct App::Parts {
     WxMainThreadPoster poster;
     SdlMixer mixer{poster};
     AudioSession audio{mixer};
+    WxBusyCursor busy;
+    WxClipboard clipboard;
+    SpawnProcessLauncher launcher;
     std::unique_ptr<Services> services;
 };
 
@@ -104,6 +110,16 @@ Services& App::GetServices() const
 Settings& App::GetSettings() const
 {
     return *m_parts->settings;
+}
+
+Clipboard& App::GetClipboard() const
+{
+    return m_parts->clipboard;
+}
+
+ProcessLauncher& App::GetLauncher() const
+{
+    return m_parts->launcher;
 }
 
 void App::ReadVersionInfo()
@@ -125,7 +141,7 @@ bool App::OnInit()
     Parts& p = *m_parts;
     p.services = std::make_unique<Services>(Services{p.messages, p.files, p.pump, *p.settings,
                                                      p.dialogs, m_hints, p.timers, p.presentation,
-                                                     p.sleeper, p.editors, p.audio});
+                                                     p.sleeper, p.editors, p.audio, p.busy});
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         arguments.push_back(FromWx(argv[i]));

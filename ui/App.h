@@ -11,6 +11,8 @@
 #include <string>
 
 class AudioSession;
+class Clipboard;
+class ProcessLauncher;
 class DocManager;
 class Frame;
 class Settings;
@@ -40,6 +42,9 @@ public:
 
     [[nodiscard]] Services& GetServices() const;
     [[nodiscard]] Settings& GetSettings() const;
+    // The desktop's clipboard and the starter of other programs (the browser of a preview).
+    [[nodiscard]] Clipboard& GetClipboard() const;
+    [[nodiscard]] ProcessLauncher& GetLauncher() const;
     [[nodiscard]] AppOptions& GetOptions() { return m_options; }
     [[nodiscard]] HintFlags& GetHints() { return m_hints; }
     [[nodiscard]] const ToolsMenu& GetTools() const { return m_tools; }

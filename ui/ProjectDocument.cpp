@@ -18,16 +18,19 @@ wxBEGIN_EVENT_TABLE(ProjectDocument, wxDocument)
     EVT_MENU(Cmd::Wizard, ProjectDocument::OnWizard)
     EVT_MENU(Cmd::Variables, ProjectDocument::OnVariables)
     EVT_MENU(Cmd::Functions, ProjectDocument::OnFunctions)
+    EVT_MENU(Cmd::CopyHtml, ProjectDocument::OnCopyHtml)
+    EVT_MENU(Cmd::CreateHtmlFile, ProjectDocument::OnCreateHtmlFile)
+    EVT_MENU(Cmd::BrowserPreview, ProjectDocument::OnPreview)
     EVT_UPDATE_UI(Cmd::Play, ProjectDocument::OnUpdatePlay)
     EVT_UPDATE_UI(Cmd::Stop, ProjectDocument::OnUpdateStop)
     EVT_UPDATE_UI(Cmd::Wizard, ProjectDocument::OnUpdateNotRunning)
     EVT_UPDATE_UI(Cmd::Variables, ProjectDocument::OnUpdateNotRunning)
     EVT_UPDATE_UI(Cmd::Functions, ProjectDocument::OnUpdateNotRunning)
     EVT_UPDATE_UI(Cmd::QelProperties, ProjectDocument::OnUpdateNotYetBuilt)
-    EVT_UPDATE_UI(Cmd::CopyHtml, ProjectDocument::OnUpdateNotYetBuilt)
-    EVT_UPDATE_UI(Cmd::BrowserPreview, ProjectDocument::OnUpdateNotYetBuilt)
+    EVT_UPDATE_UI(Cmd::CopyHtml, ProjectDocument::OnUpdateNotRunning)
+    EVT_UPDATE_UI(Cmd::BrowserPreview, ProjectDocument::OnUpdateNotRunning)
     EVT_UPDATE_UI(Cmd::Publish, ProjectDocument::OnUpdateNotYetBuilt)
-    EVT_UPDATE_UI(Cmd::CreateHtmlFile, ProjectDocument::OnUpdateNotYetBuilt)
+    EVT_UPDATE_UI(Cmd::CreateHtmlFile, ProjectDocument::OnUpdateNotRunning)
     EVT_UPDATE_UI(Cmd::Send, ProjectDocument::OnUpdateNotYetBuilt)
     EVT_UPDATE_UI(Cmd::FileSave, ProjectDocument::OnUpdateSave)
     EVT_UPDATE_UI(Cmd::FileSaveAs, ProjectDocument::OnUpdateSave)
@@ -148,6 +151,26 @@ void ProjectDocument::OnFunctions(wxCommandEvent& /*event*/)
     m_doc->OnFunctions();
 }
 
+void ProjectDocument::OnCopyHtml(wxCommandEvent& /*event*/)
+{
+    m_doc->OnCopyHtml(wxGetApp().GetClipboard());
+}
+
+void ProjectDocument::OnCreateHtmlFile(wxCommandEvent& /*event*/)
+{
+    const bool wasModified = m_doc->IsModified();
+    m_doc->OnCreateHtmlFile();
+    if (m_doc->IsModified() != wasModified) {
+        // The new page path is part of the project: the title shows it needs saving.
+        Modify(true);
+    }
+}
+
+void ProjectDocument::OnPreview(wxCommandEvent& /*event*/)
+{
+    m_doc->OnPreview(wxGetApp().GetLauncher());
+}
+
 void ProjectDocument::OnUpdatePlay(wxUpdateUIEvent& event)
 {
     event.Enable(!m_doc->IsRunning() && !m_doc->IsInPlay());
@@ -166,7 +189,7 @@ void ProjectDocument::OnUpdateNotRunning(wxUpdateUIEvent& event)
 
 void ProjectDocument::OnUpdateNotYetBuilt(wxUpdateUIEvent& event)
 {
-    // Page generation, publishing, mail and the property pages come later.
+    // Publishing, mail and the property pages come later.
     event.Enable(false);
 }
 

@@ -8,7 +8,7 @@ class Doc;
 
 // The wx document around the model's Doc: it opens and saves project files, keeps the modified
 // flag in step with the model, refuses to close while the project plays, and carries the
-// document's commands (play, stop, wizard, pickers) to the model. Its views observe the Doc
+// document's commands (play, stop, wizard, pickers, the page commands) to the model. Its views observe the Doc
 // directly. Created by the document templates.
 class ProjectDocument final : public wxDocument {
 public:
@@ -36,6 +36,9 @@ private:
     void OnWizard(wxCommandEvent& event);
     void OnVariables(wxCommandEvent& event);
     void OnFunctions(wxCommandEvent& event);
+    void OnCopyHtml(wxCommandEvent& event);
+    void OnCreateHtmlFile(wxCommandEvent& event);
+    void OnPreview(wxCommandEvent& event);
     void OnUpdatePlay(wxUpdateUIEvent& event);
     void OnUpdateStop(wxUpdateUIEvent& event);
     void OnUpdateNotRunning(wxUpdateUIEvent& event);

@@ -1,6 +1,7 @@
 #include "ui/WxFilePicker.h"
 
 #include "ui/TextBridge.h"
+#include "ui/WxMessageService.h"
 
 #include <wx/app.h>
 #include <wx/dirdlg.h>
@@ -16,6 +17,38 @@ wxString WxFilePicker::ToWxFilter(const std::string& filter)
     return text;
 }
 
+namespace {
+
+constexpr int kReplaceQuestion = 2972;
+
+bool ConfirmReplace(const wxString& path)
+{
+    WxMessageService messages;
+    return messages.Show(kReplaceQuestion, {FromWx(path)}, MessageButtons::YesNo,
+                         MessageIcon::Exclamation) == MessageAnswer::Yes;
+}
+
+// The file chosen in `dialog`. GTK's dialog knows its path only once it has been on screen; a
+// choice made without showing it (a scripted run) is in its folder and name.
+wxString ChosenPath(const wxFileDialog& dialog)
+{
+    const wxString path = dialog.GetPath();
+    if (!path.empty()) {
+        return path;
+    }
+    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+}
+
+} // namespace
+
+wxString WxFilePicker::WithDefaultExtension(const wxString& path, const std::string& extension)
+{
+    if (extension.empty() || !wxFileName(path).GetExt().empty()) {
+        return path;
+    }
+    return path + "." + ToWx(extension);
+}
+
 std::optional<std::string> WxFilePicker::PickOpenFile(const FileOpenRequest& request)
 {
     const wxFileName initial(ToWx(request.initialPath));
@@ -29,11 +62,32 @@ std::optional<std::string> WxFilePicker::PickOpenFile(const FileOpenRequest& req
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    wxString path = dialog.GetPath();
-    if (!request.defaultExtension.empty() && wxFileName(path).GetExt().empty()) {
-        path += "." + ToWx(request.defaultExtension);
+    return FromWx(WithDefaultExtension(ChosenPath(dialog), request.defaultExtension));
+}
+
+std::optional<std::string> WxFilePicker::PickSaveFile(const FileSaveRequest& request)
+{
+    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    // A proposed name without an extension would get the filter's first one from the dialog.
+    wxFileName initial(ToWx(request.initialPath));
+    if (initial.HasName()) {
+        initial = wxFileName(WithDefaultExtension(initial.GetFullPath(), request.defaultExtension));
     }
-    return FromWx(path);
+    while (true) {
+        wxFileDialog dialog(parent, wxFileSelectorPromptStr, initial.GetPath(),
+                            initial.GetFullName(), ToWxFilter(request.filter),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        const wxString typed = ChosenPath(dialog);
+        const wxString path = WithDefaultExtension(typed, request.defaultExtension);
+        // The dialog asked about the name as typed; the one with the extension added may exist.
+        if (path == typed || !wxFileName::Exists(path) || ConfirmReplace(path)) {
+            return FromWx(path);
+        }
+        initial = wxFileName(path);
+    }
 }
 
 std::optional<std::string> WxFilePicker::PickFolder(const FolderRequest& request)

@@ -8,6 +8,7 @@
 #include "model/ActionTimer.h"
 #include "model/Doc.h"
 #include "model/QelInstance.h"
+#include "platform/Settings.h"
 #include "support/FakeServices.h"
 #include "support/RecorderClient.h"
 #include "ui/App.h"
@@ -26,9 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/menu.h>
@@ -43,6 +47,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +72,9 @@ Environment g_env;
 
 constexpr char kAuthor[] = "Smith";
 constexpr char kDescription[] = "A sign that says hello";
+// The sign's own action types.
+constexpr int kEffectAction = 20;
+constexpr int kFontAction = 24;
 
 // Dispatches events, posted calls and idle work once, waiting up to 10 ms for an event.
 void PumpOnce()
@@ -452,6 +460,71 @@ TEST_F(WindowTest, ExpertModeAsksAndSwitchesTheMenus)
     EXPECT_EQ(MainFrame().GetMenuKind(), MenuKind::PresentationBeginner);
 }
 
+TEST_F(WindowTest, TheGenerateCommandsCopyWriteAndPreviewThePage)
+{
+    ProjectDocument& project = *CurrentProject();
+    Doc& doc = project.GetModel();
+    // Whatever fails, the program must close without asking to save.
+    const std::shared_ptr<void> unmodify(nullptr, [&](void*) {
+        doc.SetModified(false);
+        project.Modify(false);
+    });
+    ASSERT_TRUE(IsEnabled(Cmd::CopyHtml) && IsEnabled(Cmd::CreateHtmlFile) &&
+                IsEnabled(Cmd::BrowserPreview));
+
+    // Copy HTML: the APPLET element on the desktop's clipboard, with the desktop's line ends.
+    wxTEST_DIALOG(SendCommand(Cmd::CopyHtml),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("message 2104"));
+    wxString copied;
+    {
+        const wxClipboardLocker locker;
+        ASSERT_FALSE(!locker);
+        wxTextDataObject text;
+        ASSERT_TRUE(wxTheClipboard->GetData(text));
+        copied = text.GetText();
+    }
+    EXPECT_TRUE(copied.StartsWith("<APPLET CODE=Lumbra.class WIDTH=500 HEIGHT=50>\n")) << copied;
+    EXPECT_TRUE(copied.Contains("</APPLET>\n"));
+    EXPECT_FALSE(copied.Contains("\r"));
+
+    // Create HTML File: the name typed without an extension gets ".html"; the page path changes.
+    doc.SetModified(false);
+    project.Modify(false);
+    const fs::path typed = g_env.folder / "my page";
+    const fs::path page = g_env.folder / "my page.html";
+    wxTEST_DIALOG(SendCommand(Cmd::CreateHtmlFile),
+                  wxExpectModal<wxFileDialog>(ToWx(typed.string())));
+    EXPECT_EQ(doc.GetPagePath(), page.string());
+    ASSERT_TRUE(fs::exists(page));
+    EXPECT_TRUE(project.IsModified());
+    std::ifstream written(page, std::ios::binary);
+    const std::string html((std::istreambuf_iterator<char>(written)), {});
+    EXPECT_TRUE(html.starts_with("<HTML>\r\n<BODY>\r\n<APPLET CODE=Lumbra.class")) << html;
+
+    // Browser Preview: the configured browser gets the preview page and the extended CLASSPATH.
+    const fs::path browser = g_env.folder / "browser";
+    const fs::path record = g_env.folder / "browser.out";
+    std::ofstream(browser) << "#!/bin/sh\nprintf '%s\\n' \"$@\" \"$CLASSPATH\" > '"
+                           << record.string() << ".part'\nmv '" << record.string() << ".part' '"
+                           << record.string() << "'\n";
+    fs::permissions(browser, fs::perms::owner_all);
+    Settings& settings = wxGetApp().GetSettings();
+    settings.WriteString("Options", "Browser", browser.string());
+    settings.WriteInt("Options", "BrowserLocal", 1);
+    SendCommand(Cmd::BrowserPreview);
+    settings.WriteString("Options", "Browser", "");
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(record); }));
+    std::ifstream lines(record);
+    std::string argument, classPath;
+    std::getline(lines, argument);
+    std::getline(lines, classPath);
+    const std::string preview = LUMBRA_BIN_DIR "/~Lumbra.html";
+    EXPECT_EQ(fs::path(argument), fs::path(preview));
+    EXPECT_TRUE(classPath.starts_with(LUMBRA_BIN_DIR)) << classPath;
+    EXPECT_TRUE(fs::exists(preview));
+    fs::remove(preview);
+}
+
 // Last: the program is gone afterwards.
 TEST_F(WindowTest, ClosingTheProgramDuringAPlayStopsThePlayFirst)
 {
@@ -473,6 +546,20 @@ void WriteProject(const fs::path& path)
     ASSERT_TRUE(doc.LoadProjectObject(LUMBRA_BIN_DIR "/Lumbra.qel"));
     doc.GetSummary().surname = kAuthor;
     doc.GetSummary().description = kDescription;
+    // On entering the page the sign selects a font and shows a text, so that it is lit on
+    // screen (the wizard's actions, in short).
+    QelInstance& sign = doc.GetProjectObject();
+    ActionChart& enter = *sign.GetChart(0);
+    const char* font = LUMBRA_BIN_DIR "/Fonts/font2.vlf";
+    const void* fontValues[] = {font};
+    const char* script = "[Center]Hello![Show]";
+    int loops = 1;
+    const void* effectValues[] = {script, &loops};
+    Action* selectFont = enter.CreateAction(sign, kFontAction, {10, 100}, fontValues);
+    Action* showText = enter.CreateAction(sign, kEffectAction, {10, 180}, effectValues);
+    ASSERT_TRUE(selectFont && showText);
+    ASSERT_EQ(enter.GetAction(0).Connect(*selectFont), 1);
+    ASSERT_EQ(selectFont->Connect(*showText), 1);
     ASSERT_EQ(ProjectArchive::Save(doc, path.string()), "");
 }
 

@@ -249,6 +249,9 @@ TEST_F(PlayEngineTest, RepeatedPlaysAskedForInPageEnterStartOnceTheClipsAreLoade
     const std::string loading = "Loading audio " + first + "...";
     EXPECT_THAT(hints.lines, Contains("11=" + loading));
     EXPECT_THAT(hints.lines, Contains("5=" + loading));
+    // Each conversion shows the wait cursor, and every one was taken down again.
+    EXPECT_EQ(fake.busy.shown, 2);
+    EXPECT_EQ(fake.busy.depth, 0);
 
     Project().PlayAudio(1, false);
     Project().StopAudio(0);

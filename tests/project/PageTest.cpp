@@ -91,6 +91,9 @@ TEST_F(Page, ABlankProjectGivesThesePages)
         EXPECT_EQ(blank.doc.GenerateHtml(c.mode), c.page)
             << static_cast<int>(c.mode) << " " << c.codeBase;
     }
+    // The wait cursor is shown for each page and gone afterwards.
+    EXPECT_EQ(blank.fake.busy.shown, static_cast<int>(std::size(cases)));
+    EXPECT_EQ(blank.fake.busy.depth, 0);
 }
 
 TEST_F(Page, LinkedObjectsAreListedAndNumbered)

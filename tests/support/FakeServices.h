@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeActionEditors.h"
+#include "FakeBusyCursor.h"
 #include "FakeEventPump.h"
 #include "FakeFilePicker.h"
 #include "FakeMessageService.h"
@@ -33,6 +34,7 @@ struct FakeServices {
     FakeActionEditors editors;
     FakeMixer mixer;
     AudioSession audio{mixer};
-    Services services{messages, files, pump,  settings, dialogs, hints,
-                      timers,   presentation, sleeper, editors, audio};
+    FakeBusyCursor busy;
+    Services services{messages, files,   pump,    settings, dialogs, hints,
+                      timers,   presentation, sleeper, editors,  audio,   busy};
 };
