@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include <ostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -43,6 +45,12 @@ constexpr CompileCase kCases[] = {
     {"nothing", "", 1},
     {"x$", "", 1},
 };
+
+// A row prints as its expression, escaped, in test listings and failures.
+void PrintTo(const CompileCase& row, std::ostream* out)
+{
+    *out << ::testing::PrintToString(std::string(row.text));
+}
 
 class CompilerTest : public EngineFixture, public ::testing::WithParamInterface<CompileCase> {};
 

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include <clocale>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -121,6 +122,12 @@ constexpr EvalCase kCases[] = {
     {"rnd(1)", "", 5},
     {"abs(\"a\") + (1", "", 7},
 };
+
+// A row prints as its expression, escaped, in test listings and failures.
+void PrintTo(const EvalCase& row, std::ostream* out)
+{
+    *out << ::testing::PrintToString(std::string(row.text));
+}
 
 class EvaluatorTest : public EngineFixture, public ::testing::WithParamInterface<EvalCase> {};
 

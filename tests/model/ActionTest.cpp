@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,12 @@ struct ConnectorCase {
     const char* line;
     const char* arrow;
 };
+
+// A row prints as its name in test listings and failures.
+void PrintTo(const ConnectorCase& row, std::ostream* out)
+{
+    *out << row.what;
+}
 
 // This box stands at (100, 100): inner (105, 105, 255, 155), centre (180, 130).
 const ConnectorCase kConnectorCases[] = {

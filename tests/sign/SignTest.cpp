@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -222,6 +223,12 @@ struct GenerateCase {
     bool fullPaths;
     const char* line;
 };
+
+// A row prints as its name in test listings and failures.
+void PrintTo(const GenerateCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const GenerateCase kGenerateCases[] = {
     {"NoFonts", {}, true, "<PARAM NAME=Fonts VALUE=\"\">\r\n"},
@@ -449,6 +456,12 @@ struct WizardCase {
     WizardSettings finish;
     std::vector<FakeSignHost::Appended> appended;
 };
+
+// A row prints as its name in test listings and failures.
+void PrintTo(const WizardCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 WizardSettings With(void (*change)(WizardSettings&))
 {
