@@ -49,13 +49,6 @@ protected:
         condition.SetExpression(expression);
         return condition;
     }
-
-    std::vector<uint8_t> Save(ActionChart& chart)
-    {
-        Archive archive;
-        chart.Serialize(archive);
-        return archive.TakeBytes();
-    }
 };
 
 struct RecordCase {
@@ -82,20 +75,7 @@ TEST_F(FlowActionTest, EachRecordCarriesItsPayloadAfterTheCommonRecordAndReadsBa
         SCOPED_TRACE(c.what);
         Chart(2).Restart();
         Make(c.type, c.values, 2, {30, 40});
-        std::vector<uint8_t> expected = Bytes()
-                                            .Int(2)
-                                            .Word(0xFFFF).Record("", {10, 10}, -1, 0)
-                                            .Word(static_cast<uint16_t>(c.type))
-                                            .Record("", {30, 40}, -1, 0)
-                                            .data;
-        expected.insert(expected.end(), c.payload.begin(), c.payload.end());
-        const std::vector<uint8_t> saved = Save(Chart(2));
-        EXPECT_EQ(saved, expected);
-
-        Archive archive(saved);
-        Chart(3).Serialize(archive);
-        EXPECT_EQ(archive.Remaining(), 0u);
-        EXPECT_EQ(Save(Chart(3)), expected);
+        ExpectSavedAndReadBack(c.type, c.payload);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "model/ActionChart.h"
 #include "model/Doc.h"
 #include "model/QelInstance.h"
+#include "platform/Archive.h"
 #include "support/FakeServices.h"
 #include "support/RecorderClient.h"
 
@@ -30,6 +31,37 @@ public:
 
     std::vector<std::string> lines;
     std::vector<QelInstance*> objects;
+};
+
+// Little-endian bytes written by hand, as a project file holds them.
+class Bytes {
+public:
+    Bytes& Int(int32_t value)
+    {
+        for (int i = 0; i < 4; ++i) {
+            data.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+        }
+        return *this;
+    }
+    Bytes& Word(uint16_t value)
+    {
+        data.push_back(static_cast<uint8_t>(value));
+        data.push_back(static_cast<uint8_t>(value >> 8));
+        return *this;
+    }
+    Bytes& Str(const std::string& text)
+    {
+        data.push_back(static_cast<uint8_t>(text.size()));
+        data.insert(data.end(), text.begin(), text.end());
+        return *this;
+    }
+    // The common record of an action: comment, position, next number, owner id.
+    Bytes& Record(const std::string& comment, ChartPoint at, int32_t next, int32_t owner)
+    {
+        return Str(comment).Int(at.x).Int(at.y).Int(next).Int(owner);
+    }
+
+    std::vector<uint8_t> data;
 };
 
 // A document whose project object is the recorder plug-in; linked objects are the second
@@ -71,40 +103,37 @@ protected:
         return *action;
     }
 
+    // The bytes of `chart` as a project file holds them.
+    static std::vector<uint8_t> Save(ActionChart& chart)
+    {
+        Archive archive;
+        chart.Serialize(archive);
+        return archive.TakeBytes();
+    }
+
+    // Chart 2 holds its start action and one action of `type` at (30, 40) whose own fields are
+    // `payload`: the chart saves as exactly that and reads back into chart 3 unchanged.
+    void ExpectSavedAndReadBack(int type, const std::vector<uint8_t>& payload)
+    {
+        std::vector<uint8_t> expected = Bytes()
+                                            .Int(2)
+                                            .Word(0xFFFF).Record("", {10, 10}, -1, 0)
+                                            .Word(static_cast<uint16_t>(type))
+                                            .Record("", {30, 40}, -1, 0)
+                                            .data;
+        expected.insert(expected.end(), payload.begin(), payload.end());
+        const std::vector<uint8_t> saved = Save(Chart(2));
+        EXPECT_EQ(saved, expected);
+
+        Archive archive(saved);
+        Chart(3).Serialize(archive);
+        EXPECT_EQ(archive.Remaining(), 0u);
+        EXPECT_EQ(Save(Chart(3)), expected);
+    }
+
     FakeServices fake;
     Doc doc{fake.services};
     HintLog hints;
     std::optional<RecorderClient> project;
     std::optional<RecorderClient> linked;
-};
-
-// Little-endian bytes written by hand, as a project file holds them.
-class Bytes {
-public:
-    Bytes& Int(int32_t value)
-    {
-        for (int i = 0; i < 4; ++i) {
-            data.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
-        }
-        return *this;
-    }
-    Bytes& Word(uint16_t value)
-    {
-        data.push_back(static_cast<uint8_t>(value));
-        data.push_back(static_cast<uint8_t>(value >> 8));
-        return *this;
-    }
-    Bytes& Str(const std::string& text)
-    {
-        data.push_back(static_cast<uint8_t>(text.size()));
-        data.insert(data.end(), text.begin(), text.end());
-        return *this;
-    }
-    // The common record of an action: comment, position, next number, owner id.
-    Bytes& Record(const std::string& comment, ChartPoint at, int32_t next, int32_t owner)
-    {
-        return Str(comment).Int(at.x).Int(at.y).Int(next).Int(owner);
-    }
-
-    std::vector<uint8_t> data;
 };
