@@ -476,7 +476,7 @@ bool Doc::SaveHtml(std::string& path, bool ask, bool preview)
         return false;
     }
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const std::string reason = AtomicFileWriter::Write(path, {bytes, text.size()});
+    const std::string reason = AtomicFileWriter::Write(NativePath(path), {bytes, text.size()});
     if (!reason.empty()) {
         m_services.messages.ShowMessage(
             {0, "Cannot write \"" + path + "\": " + reason + ".", MessageButtons::Ok,
@@ -523,7 +523,9 @@ void Doc::OnCreateHtmlFile()
         return;
     }
     std::string path = m_pagePath;
-    if (SaveHtml(path, true, false) && path != m_pagePath) {
+    // The file chosen is the project's page from now on, even when the page could not be made.
+    static_cast<void>(SaveHtml(path, true, false));
+    if (path != m_pagePath) {
         m_pagePath = std::move(path);
         m_modified = true;
     }
@@ -536,7 +538,7 @@ void Doc::OnPreview(ProcessLauncher& launcher)
     }
     const std::string folder = ProgramDirectory();
     // Relative paths in the page and the applet's classes are found from here.
-    static_cast<void>(chdir(folder.c_str()));
+    static_cast<void>(chdir(NativePath(folder).c_str()));
     std::string page = folder + std::string(kPreviewPage);
     if (!SaveHtml(page, false, true)) {
         return;
@@ -561,8 +563,9 @@ bool Doc::StartBrowser(ProcessLauncher& launcher, const std::string& page)
 {
     const std::string browser = m_services.settings.GetString(kOptionsSection, kBrowserKey, "");
     if (browser.empty()) {
-        return launcher.Start({std::string(kDesktopOpener), page});
+        return launcher.Start({std::string(kDesktopOpener), NativePath(page)});
     }
     const bool local = m_services.settings.GetInt(kOptionsSection, kBrowserLocalKey, 0) != 0;
-    return launcher.Start({browser, local ? page : PageGenerator::FileUrl(page)});
+    return launcher.Start(
+        {NativePath(browser), local ? NativePath(page) : PageGenerator::FileUrl(page)});
 }

@@ -122,7 +122,8 @@ std::string PageGenerator::FileUrl(std::string_view path)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string url = "file://";
-    for (const char c : path) {
+    // A URL's escapes stand for UTF-8 bytes, the file name's own.
+    for (const char c : NativePath(path)) {
         const auto byte = static_cast<unsigned char>(c);
         if (IsUrlSafe(byte)) {
             url += c;

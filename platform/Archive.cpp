@@ -1,9 +1,9 @@
 #include "platform/Archive.h"
 
 #include "platform/ArchiveError.h"
+#include "platform/Windows1252.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <utility>
 
@@ -12,27 +12,6 @@ namespace {
 constexpr uint8_t kLongLength = 0xFF;
 constexpr uint16_t kWideMark = 0xFFFE;
 constexpr uint16_t kHugeLength = 0xFFFF;
-
-// Windows-1252 characters 0x80 to 0x9F. The five positions the code page leaves undefined
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char ToWindows1252(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        return static_cast<char>(c);
-    }
-    for (size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c) {
-            return static_cast<char>(0x80 + i);
-        }
-    }
-    return '?';
-}
 
 bool IsHighSurrogate(char16_t unit)
 {
@@ -206,7 +185,7 @@ std::string Archive::ReadWideCharacters(uint32_t length)
             ++i; // a pair is one character, and none beyond 0xFFFF is in the code page
             text += '?';
         } else {
-            text += ToWindows1252(unit);
+            text += UnicodeToWindows1252(unit);
         }
     }
     return text;

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,24 +36,46 @@ bool WriteAll(int descriptor, std::span<const uint8_t> bytes)
     return true;
 }
 
+// The file a write to `path` replaces: the one a link names (the link stays), or `path` itself.
+std::string TargetOf(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
+                                                         &std::free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
 } // namespace
 
 std::string AtomicFileWriter::Write(const std::string& path, std::span<const uint8_t> bytes)
 {
-    std::string temporary = path + ".XXXXXX";
+    const std::string target = TargetOf(path);
+    mode_t mode = DefaultFileMode();
+    struct stat existing {};
+    if (stat(target.c_str(), &existing) == 0) {
+        // Renaming over a read-only file would replace it although it may not be written. A
+        // file nobody may write counts as read-only for the superuser too.
+        if ((existing.st_mode & 0222) == 0) {
+            return std::strerror(EACCES);
+        }
+        if (access(target.c_str(), W_OK) != 0) {
+            return std::strerror(errno);
+        }
+        mode = existing.st_mode & 07777;
+    }
+    std::string temporary = target + ".XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) {
         return std::strerror(errno);
     }
     // mkstemp makes the file for this user only; the result is an ordinary document.
-    static_cast<void>(fchmod(descriptor, DefaultFileMode()));
+    static_cast<void>(fchmod(descriptor, mode));
     bool ok = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     int error = ok ? 0 : errno;
     if (close(descriptor) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }

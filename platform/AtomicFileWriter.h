@@ -9,8 +9,10 @@
 // never a half-written one.
 class AtomicFileWriter {
 public:
-    // Empty on success, otherwise a short reason (the system's error text). The new file gets
-    // the mode an ordinary new file gets under the umask.
+    // Empty on success, otherwise a short reason (the system's error text). `path` is the
+    // system's form of the name. A file that exists keeps its permissions and must be writable
+    // (a read-only file is refused, not replaced); a link is followed and the file it names is
+    // replaced. A new file gets the mode an ordinary new file gets under the umask.
     [[nodiscard]] static std::string Write(const std::string& path,
                                            std::span<const uint8_t> bytes);
 };

@@ -1,6 +1,7 @@
 #include "util/Utility.h"
 
 #include "platform/StringTable.h"
+#include "platform/Windows1252.h"
 
 #include <unistd.h>
 
@@ -109,7 +110,7 @@ std::string CurrentDirectory()
         }
         buffer.resize(buffer.size() * 2);
     }
-    return WithTrailingSeparator(buffer.data());
+    return WithTrailingSeparator(Utf8ToWindows1252(buffer.data()));
 }
 
 std::string ExecutableDirectory()
@@ -365,9 +366,9 @@ std::string ProgramDirectory()
         return ProgramDirectoryOverride();
     }
     if (const char* folder = std::getenv(kProgramDirectoryVariable); folder && *folder) {
-        return WithTrailingSeparator(folder);
+        return WithTrailingSeparator(PathFromNative(folder));
     }
-    static const std::string executableFolder = ExecutableDirectory();
+    static const std::string executableFolder = PathFromNative(ExecutableDirectory());
     return executableFolder;
 }
 
@@ -377,19 +378,24 @@ void SetProgramDirectoryForTesting(std::string folder)
     if (ProgramDirectoryOverride().empty()) {
         unsetenv(kProgramDirectoryVariable);
     } else {
-        setenv(kProgramDirectoryVariable, ProgramDirectoryOverride().c_str(), 1);
+        setenv(kProgramDirectoryVariable, NativePath(ProgramDirectoryOverride()).c_str(), 1);
     }
 }
 
 std::string NativePath(std::string_view storedPath)
 {
-    std::string path(storedPath);
+    std::string path = Windows1252ToUtf8(storedPath);
     for (char& c : path) {
         if (c == '\\') {
             c = '/';
         }
     }
     return path;
+}
+
+std::string PathFromNative(std::string_view nativePath)
+{
+    return Utf8ToWindows1252(nativePath);
 }
 
 std::string EscapeHtml(std::string_view text)

@@ -49,8 +49,9 @@ std::string LoadStringResource(int id);
 // resolved); paths that are already absolute come back unchanged; "" stays "".
 std::string AbsolutePath(std::string_view path);
 
-// The folder of the running executable (from /proc/self/exe), ending in "/". Called from the
-// plug-in it still names the program's folder.
+// The folder of the running executable (from /proc/self/exe), ending in "/", in the model's
+// Windows-1252 text like every path the model keeps. Called from the plug-in it still names the
+// program's folder.
 std::string ProgramDirectory();
 
 // Tests point ProgramDirectory() elsewhere; an empty folder restores the real one. The folder is
@@ -60,7 +61,12 @@ void SetProgramDirectoryForTesting(std::string folder);
 
 // A stored path in the form the file system takes: stored paths keep their "\" separators
 // (projects written elsewhere hold "Fonts\font1.vlf"); they become "/" only when a file is opened.
+// The model's Windows-1252 text becomes the system's UTF-8. Every path handed to the system goes
+// through here.
 std::string NativePath(std::string_view storedPath);
+
+// A path the system gave (UTF-8) as the model keeps it (Windows-1252; '?' for what it lacks).
+std::string PathFromNative(std::string_view nativePath);
 
 // `text` for a double-quoted HTML attribute: & " < > become entities; the browser decodes them
 // before the applet reads the value.

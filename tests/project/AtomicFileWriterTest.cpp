@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -42,6 +43,41 @@ TEST(AtomicFileWriter, ReplacesTheFileOnlyWhenTheNewOneIsComplete)
     EXPECT_TRUE(fs::is_directory(folder / "taken"));
     EXPECT_EQ(EntriesIn(folder), 2u);
     EXPECT_NE(AtomicFileWriter::Write((folder / "missing" / "x").string(), {bytes, 1}), "");
+}
+
+TEST(AtomicFileWriter, KeepsPermissionsRefusesReadOnlyFilesAndFollowsLinks)
+{
+    const fs::path folder = fs::path(testing::TempDir()) / "atomic-modes";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string text = "new";
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), 3);
+
+    const fs::path shared = folder / "shared.lbp";
+    std::ofstream(shared) << "old";
+    fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write |
+                                fs::perms::group_read | fs::perms::group_write);
+    EXPECT_EQ(AtomicFileWriter::Write(shared.string(), bytes), "");
+    EXPECT_EQ(Text(shared), "new");
+    EXPECT_EQ(fs::status(shared).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::group_write);
+
+    const fs::path locked = folder / "locked.lbp";
+    std::ofstream(locked) << "old";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_NE(AtomicFileWriter::Write(locked.string(), bytes), "");
+    EXPECT_EQ(Text(locked), "old");
+
+    const fs::path real = folder / "real.html";
+    const fs::path link = folder / "link.html";
+    std::ofstream(real) << "old";
+    fs::create_symlink(real.filename(), link);
+    EXPECT_EQ(AtomicFileWriter::Write(link.string(), bytes), "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Text(real), "new");
+    EXPECT_EQ(EntriesIn(folder), 4u) << "no temporary file left beside them";
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 } // namespace

@@ -155,22 +155,35 @@ TEST_F(Page, CopyHtmlPutsTheFragmentOnTheClipboard)
 
 TEST_F(Page, CreateHtmlFileWritesThePageAndMarksAChangedPath)
 {
-    const fs::path file = fs::path(testing::TempDir()) / "created.html";
+    // A folder whose name the system holds in UTF-8; the model keeps its path in its own text.
+    const fs::path folder = fs::path(testing::TempDir()) / "Pl\xc3\xa4ne";
+    fs::create_directories(folder);
+    const fs::path file = folder / "created.html";
+    const std::string modelPath = PathFromNative(file.string());
     blank.doc.SetPagePath("before.html");
-    blank.fake.files.QueueAnswer(file.string());
+    blank.fake.files.QueueAnswer(modelPath);
     blank.doc.OnCreateHtmlFile();
     ASSERT_EQ(blank.fake.files.SaveRequests().size(), 1u);
     EXPECT_EQ(blank.fake.files.SaveRequests()[0].initialPath, "before.html");
     EXPECT_EQ(blank.fake.files.SaveRequests()[0].defaultExtension, "html");
-    EXPECT_EQ(blank.doc.GetPagePath(), file.string());
+    EXPECT_EQ(blank.doc.GetPagePath(), modelPath);
     EXPECT_TRUE(blank.doc.IsModified());
     EXPECT_EQ(ReadText(file), blank.doc.GenerateHtml(PageMode::Page));
 
     // Cancelled: nothing changes.
     blank.doc.SetModified(false);
     blank.doc.OnCreateHtmlFile();
-    EXPECT_EQ(blank.doc.GetPagePath(), file.string());
+    EXPECT_EQ(blank.doc.GetPagePath(), modelPath);
     EXPECT_FALSE(blank.doc.IsModified());
+
+    // A page that cannot be made leaves no file, but the file chosen is the page path all the same.
+    AddBrokenChart();
+    const fs::path failed = folder / "failed.html";
+    blank.fake.files.QueueAnswer(PathFromNative(failed.string()));
+    blank.doc.OnCreateHtmlFile();
+    EXPECT_FALSE(fs::exists(failed));
+    EXPECT_EQ(blank.doc.GetPagePath(), PathFromNative(failed.string()));
+    EXPECT_TRUE(blank.doc.IsModified());
 }
 
 // The program directory, the current directory and CLASSPATH as a preview leaves them.

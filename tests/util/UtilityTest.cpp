@@ -200,8 +200,6 @@ TEST(Utility, SmallConversions)
     EXPECT_EQ(IntToString(2024), "2024");
     EXPECT_EQ(IntToString(INT_MAX), "2147483647");
     EXPECT_EQ(IntToString(INT_MIN), "-2147483648");
-    EXPECT_EQ(NativePath("Fonts\\font1.vlf"), "Fonts/font1.vlf");
-    EXPECT_EQ(NativePath("/a/b"), "/a/b");
     EXPECT_EQ(LoadStringResource(1200), "PageEnter\nThe user has entered the page");
     EXPECT_EQ(LoadStringResource(1), "");
 }
@@ -251,6 +249,42 @@ TEST_F(ProgramFolder, OverrideReachesPlugInsThroughTheEnvironment)
     ASSERT_FALSE(real.empty());
     EXPECT_EQ(real.back(), '/');
     EXPECT_TRUE(std::filesystem::exists(real + "util_tests"));
+}
+
+// Paths cross to the system as UTF-8 and come back in the model's Windows-1252 text.
+TEST(Utility, PathsCrossToTheSystemsCharacterSet)
+{
+    struct Case {
+        std::string_view stored;
+        std::string_view native;
+    };
+    const Case both[] = {
+        {"/a/b", "/a/b"},
+        {"/home/M\xfcller/Pl\xe4ne.lbp", "/home/M\xc3\xbcller/Pl\xc3\xa4ne.lbp"},
+        {"/\x80 \x9f \x81", "/\xe2\x82\xac \xc5\xb8 \xc2\x81"},
+    };
+    for (const Case& c : both) {
+        EXPECT_EQ(NativePath(c.stored), c.native) << c.stored;
+        EXPECT_EQ(PathFromNative(c.native), c.stored) << c.native;
+    }
+    EXPECT_EQ(NativePath("Fonts\\font1.vlf"), "Fonts/font1.vlf");
+    // What the code page lacks, and bytes that are not UTF-8, become '?'.
+    const Case fromSystem[] = {
+        {"/?/?.lbp", "/\xe6\x97\xa5/\xf0\x9f\x98\x80.lbp"},
+        {"/a?b", "/a\xff" "b"},
+        {"/a?", "/a\xc3"},
+        {"/??", "/\xc0\xaf"}, // an overlong "/" is no separator: two stray bytes
+    };
+    for (const Case& c : fromSystem) {
+        EXPECT_EQ(PathFromNative(c.native), c.stored) << c.native;
+    }
+}
+
+TEST_F(ProgramFolder, TheProgramFolderIsKeptInTheModelsText)
+{
+    SetProgramDirectoryForTesting("/opt/M\xfcll");
+    EXPECT_EQ(ProgramDirectory(), "/opt/M\xfcll/");
+    EXPECT_STREQ(std::getenv("LUMBRA_PROGRAM_DIR"), "/opt/M\xc3\xbcll/");
 }
 
 TEST(Utility, CombinePath)

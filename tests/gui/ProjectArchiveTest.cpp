@@ -1,0 +1,71 @@
+// Project files on disk, as the program opens and saves them: names in the system's character
+// set, a save that cannot be made leaving the old file as it was.
+
+#include "model/Doc.h"
+#include "support/FakeServices.h"
+#include "ui/ProjectArchive.h"
+#include "util/Utility.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.LoadProjectObject(LUMBRA_BIN_DIR "/Lumbra.qel"));
+        // A folder whose name the system holds in UTF-8 ("Müll").
+        folder = fs::path(testing::TempDir()) / "M\xc3\xbcll";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+
+    static std::string Content(const fs::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    FakeServices fake;
+    Doc doc{fake.services};
+    fs::path folder;
+};
+
+TEST_F(ProjectArchiveTest, SavesAndOpensUnderANameOutsideAscii)
+{
+    const fs::path file = folder / "Pl\xc3\xa4ne.lbp";
+    const std::string modelPath = PathFromNative(file.string());
+    doc.GetSummary().surname = "M\xfcller"; // the model's text is Windows-1252
+    ASSERT_EQ(ProjectArchive::Save(doc, modelPath), "");
+    ASSERT_TRUE(fs::exists(file));
+
+    FakeServices otherServices;
+    Doc other(otherServices.services);
+    ASSERT_TRUE(other.LoadProjectObject(LUMBRA_BIN_DIR "/Lumbra.qel"));
+    EXPECT_EQ(ProjectArchive::Load(other, modelPath), "");
+    EXPECT_EQ(other.GetSummary().surname, "M\xfcller");
+}
+
+TEST_F(ProjectArchiveTest, ASaveThatCannotBeMadeKeepsTheOldFile)
+{
+    const fs::path file = folder / "locked.lbp";
+    std::ofstream(file) << "old";
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_NE(ProjectArchive::Save(doc, PathFromNative(file.string())), "");
+    EXPECT_EQ(Content(file), "old");
+    fs::permissions(file, fs::perms::owner_all);
+
+    EXPECT_NE(ProjectArchive::Save(doc, PathFromNative((folder / "none" / "a.lbp").string())), "");
+    EXPECT_NE(ProjectArchive::Load(doc, PathFromNative((folder / "none.lbp").string())), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+} // namespace
