@@ -1,15 +1,26 @@
 #include "platform/SpawnProcessLauncher.h"
 
 #include <spawn.h>
-#include <sys/types.h>
 #include <sys/wait.h>
 
-#include <thread>
+#include <algorithm>
 
 extern char** environ;
 
+SpawnProcessLauncher::~SpawnProcessLauncher()
+{
+    CollectEnded();
+}
+
+void SpawnProcessLauncher::CollectEnded()
+{
+    // Only our own children: the toolkit waits for the ones it starts itself.
+    std::erase_if(m_children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
+
 bool SpawnProcessLauncher::Start(const std::vector<std::string>& arguments)
 {
+    CollectEnded();
     if (arguments.empty() || arguments.front().empty()) {
         return false;
     }
@@ -23,7 +34,6 @@ bool SpawnProcessLauncher::Start(const std::vector<std::string>& arguments)
     if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
         return false;
     }
-    // Waiting on this pid alone leaves the toolkit's own children to the toolkit.
-    std::thread([child] { static_cast<void>(waitpid(child, nullptr, 0)); }).detach();
+    m_children.push_back(child);
     return true;
 }

@@ -2,9 +2,25 @@
 
 #include "platform/ProcessLauncher.h"
 
-// ProcessLauncher over posix_spawnp, which reports a program that cannot be run. A small thread
-// waits for each child, so that one that ends never stays behind as a zombie.
+#include <sys/types.h>
+
+#include <vector>
+
+// ProcessLauncher over posix_spawnp, which reports a program that cannot be run. Programs it
+// started that have ended are collected at the next start and when it goes, so none stays
+// behind as a zombie for long; no thread waits for them.
 class SpawnProcessLauncher final : public ProcessLauncher {
 public:
+    SpawnProcessLauncher() = default;
+    SpawnProcessLauncher(const SpawnProcessLauncher&) = delete;
+    SpawnProcessLauncher& operator=(const SpawnProcessLauncher&) = delete;
+    ~SpawnProcessLauncher();
+
     [[nodiscard]] bool Start(const std::vector<std::string>& arguments) override;
+
+private:
+    // Waits, without blocking, for the children that have ended.
+    void CollectEnded();
+
+    std::vector<pid_t> m_children;
 };

@@ -26,6 +26,7 @@
 
 #include <wx/docview.h>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
 
 wxIMPLEMENT_APP_NO_MAIN(App);
 
@@ -193,7 +194,11 @@ bool App::ProcessCommandLine()
         static_cast<void>(m_docManager->CreateDocument(wxEmptyString, wxDOC_NEW));
         return true;
     }
-    return m_docManager->CreateDocument(ToWx(m_commandLine.fileName), wxDOC_SILENT) != nullptr;
+    // The document keeps its full path, so that it and the recent-file list stay right when
+    // the program is next started from another folder.
+    wxFileName file(ToWx(m_commandLine.fileName));
+    file.MakeAbsolute();
+    return m_docManager->CreateDocument(file.GetFullPath(), wxDOC_SILENT) != nullptr;
 }
 
 void App::LoadToolsMenu()

@@ -21,3 +21,16 @@ RecentFiles& DocManager::GetRecentFiles() const
 {
     return *static_cast<RecentFiles*>(GetFileHistory());
 }
+
+wxDocTemplate* DocManager::FindTemplateForPath(const wxString& path)
+{
+    if (wxDocTemplate* byExtension = wxDocManager::FindTemplateForPath(path)) {
+        return byExtension;
+    }
+    for (wxDocTemplate* candidate : GetTemplatesVector()) {
+        if (candidate->IsVisible()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}

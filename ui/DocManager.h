@@ -14,6 +14,8 @@ public:
 
     wxString MakeNewDocumentName() override;
     wxFileHistory* OnCreateFileHistory() override;
+    // A file without the project extension opens as a project too (its content decides).
+    wxDocTemplate* FindTemplateForPath(const wxString& path) override;
 
     [[nodiscard]] RecentFiles& GetRecentFiles() const;
 

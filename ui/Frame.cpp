@@ -88,7 +88,7 @@ Frame::Frame(DocManager& manager, App& app)
     SetIcon(ToolbarArt::ProgramIcon());
     CreateBars();
     SetMenuBar(MenuFactory::CreateMenuBar(MenuKind::NoProject, m_app.GetTools()));
-    const std::vector<wxAcceleratorEntry> keys = MenuFactory::Accelerators(false);
+    const std::vector<wxAcceleratorEntry> keys = MenuFactory::FrameAccelerators();
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
     m_manager.GetRecentFiles().onChange = [this] { RefreshRecentFiles(); };
     RefreshRecentFiles();
@@ -196,6 +196,13 @@ void Frame::BindUpdateRules()
              event.Enable(index < m_app.GetTools().commands.size());
          },
          Cmd::ToolsFirst, Cmd::ToolsLast);
+    // A project's own commands, for when no project answers them (none is open): wx would
+    // otherwise leave the toolbar buttons as they last were.
+    for (int command : {Cmd::Wizard, Cmd::Play, Cmd::Stop, Cmd::BrowserPreview, Cmd::CopyHtml,
+                        Cmd::CreateHtmlFile, Cmd::Publish, Cmd::QelProperties, Cmd::Variables,
+                        Cmd::Functions, Cmd::Send}) {
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
+    }
     // Entries after the 21st are shown but have no command.
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, Cmd::ToolsLast + 1,
          Cmd::ToolsFirst + ToolsMenu::kMaxMenuEntries - 1);
@@ -300,10 +307,22 @@ void Frame::CloseWhenPlaysHaveUnwound()
     m_closeRetry.StartOnce(kCloseRetryMilliseconds);
 }
 
+void Frame::UpdateTitle()
+{
+    wxString title = ToWx(StringTable::Get(kTitleId));
+    if (wxDocument* document = m_manager.GetCurrentDocument()) {
+        title += " - " + document->GetUserReadableName();
+    }
+    if (GetTitle() != title) {
+        SetTitle(title);
+    }
+}
+
 void Frame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     UpdateMenuBar();
+    UpdateTitle();
     // Asking for the key states goes to the display server: a play, which runs idle processing
     // after every step, must not pay for it each time.
     const wxLongLong now = wxGetLocalTimeMillis();
@@ -373,8 +392,9 @@ void Frame::RefreshRecentFiles()
     size_t at = exitAt;
     for (size_t i = 0; i < recent.GetCount(); ++i) {
         const std::string path = FromWx(recent.GetHistoryFile(i));
-        const wxString label = wxString::Format("&%zu ", i + 1) +
-                               ToWx(AbbreviatePath(path, kRecentLabelLength));
+        wxString name = ToWx(AbbreviatePath(path, kRecentLabelLength));
+        name.Replace("&", "&&"); // an "&" in a file name is no mnemonic
+        const wxString label = wxString::Format("&%zu ", i + 1) + name;
         file->Insert(at++, wxID_FILE1 + static_cast<int>(i), label,
                      ToWx(StringTable::Get(kRecentPromptId)));
     }

@@ -48,6 +48,8 @@ public:
 
     // Shows the menu bar the active window asks for (nothing when it shows already).
     void UpdateMenuBar();
+    // The caption: the program's name, then " - " and the active project's title.
+    void UpdateTitle();
     [[nodiscard]] MenuKind GetMenuKind() const { return m_menuKind; }
     // The recent-file entries of the File popup, made again from the list.
     void RefreshRecentFiles();

@@ -122,12 +122,14 @@ wxMenu* MenuFactory::CreatePresentationContextMenu()
                   kQelProperties});
 }
 
-std::vector<wxAcceleratorEntry> MenuFactory::Accelerators(bool presentation)
+std::vector<wxAcceleratorEntry> MenuFactory::PresentationAccelerators()
+{
+    return {wxAcceleratorEntry(wxACCEL_ALT, WXK_RETURN, Cmd::QelProperties)};
+}
+
+std::vector<wxAcceleratorEntry> MenuFactory::FrameAccelerators()
 {
     std::vector<wxAcceleratorEntry> keys;
-    if (presentation) {
-        keys.emplace_back(wxACCEL_ALT, WXK_RETURN, Cmd::QelProperties);
-    }
     const wxAcceleratorEntry frameKeys[] = {
         {wxACCEL_CTRL, 'N', Cmd::FileNew},        {wxACCEL_CTRL, 'O', Cmd::FileOpen},
         {wxACCEL_CTRL, 'S', Cmd::FileSave},       {wxACCEL_CTRL, 'P', Cmd::Print},
@@ -164,12 +166,18 @@ bool MenuFactory::AddToolsItem(wxMenuBar& menuBar, int id, const wxString& text)
         }
         return true;
     }
+    // A tab would make the rest of the name an accelerator; an empty name has nothing to show.
+    wxString label = text;
+    label.Replace("\t", " ");
+    if (label.empty()) {
+        return false;
+    }
     for (const wxMenuItem* item : tools->GetMenuItems()) {
-        if (!item->IsSeparator() && item->GetItemLabel() == text) {
+        if (!item->IsSeparator() && item->GetItemLabel() == label) {
             return false;
         }
     }
-    tools->Append(id, text);
+    tools->Append(id, label);
     return true;
 }
 

@@ -21,8 +21,10 @@ public:
     [[nodiscard]] static wxMenuBar* CreateMenuBar(MenuKind kind, const ToolsMenu& tools);
     // The presentation view's context menu.
     [[nodiscard]] static wxMenu* CreatePresentationContextMenu();
-    // The frame's keys, with the presentation window's first when `presentation` is set.
-    [[nodiscard]] static std::vector<wxAcceleratorEntry> Accelerators(bool presentation);
+    // The keys of every window (the main frame's table).
+    [[nodiscard]] static std::vector<wxAcceleratorEntry> FrameAccelerators();
+    // The presentation window's own keys, looked up before the frame's.
+    [[nodiscard]] static std::vector<wxAcceleratorEntry> PresentationAccelerators();
 
     // Appends a Tools item to the last top-level popup whose text is exactly "&Tools": a
     // command `id` > 0 with `text` unless an item with that text is there already, or for

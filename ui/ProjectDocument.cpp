@@ -77,6 +77,16 @@ bool ProjectDocument::OnSaveModified()
     return m_doc->SaveModified() && wxDocument::OnSaveModified();
 }
 
+bool ProjectDocument::Save()
+{
+    return !m_doc->IsRunning() && !m_doc->IsInPlay() && wxDocument::Save();
+}
+
+bool ProjectDocument::SaveAs()
+{
+    return !m_doc->IsRunning() && !m_doc->IsInPlay() && wxDocument::SaveAs();
+}
+
 bool ProjectDocument::IsModified() const
 {
     return m_doc->IsModified() || wxDocument::IsModified();

@@ -23,6 +23,9 @@ public:
 
     bool OnNewDocument() override;
     bool OnSaveModified() override;
+    // Refused while the project plays (a key can ask for them when the menu cannot).
+    bool Save() override;
+    bool SaveAs() override;
     bool IsModified() const override;
     void Modify(bool modified) override;
 

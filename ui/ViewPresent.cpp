@@ -4,6 +4,7 @@
 #include "model/ExpressionEngine.h"
 #include "model/QelInstance.h"
 #include "model/Variable.h"
+#include "ui/CursorArt.h"
 #include "ui/MenuFactory.h"
 #include "ui/TextBridge.h"
 #include "ui/ViewPresentFrame.h"
@@ -34,13 +35,11 @@ struct CursorEntry {
     wxStockCursor cursor;
 };
 
-// Code 12 is the hand over a link.
+// Code 12 is the hand over a link. Codes 4 to 7 and 13 are drawn by the program (CursorFor).
 constexpr CursorEntry kCursors[] = {
-    {0, wxCURSOR_ARROW},     {1, wxCURSOR_CROSS},      {2, wxCURSOR_IBEAM},
-    {3, wxCURSOR_WAIT},      {4, wxCURSOR_SIZENESW},   {5, wxCURSOR_SIZENWSE},
-    {6, wxCURSOR_SIZENWSE},  {7, wxCURSOR_SIZENESW},   {8, wxCURSOR_SIZENS},
-    {9, wxCURSOR_SIZENS},    {10, wxCURSOR_SIZEWE},    {11, wxCURSOR_SIZEWE},
-    {12, wxCURSOR_HAND},     {13, wxCURSOR_SIZING},
+    {0, wxCURSOR_ARROW}, {1, wxCURSOR_CROSS},  {2, wxCURSOR_IBEAM},   {3, wxCURSOR_WAIT},
+    {8, wxCURSOR_SIZENS}, {9, wxCURSOR_SIZENS}, {10, wxCURSOR_SIZEWE}, {11, wxCURSOR_SIZEWE},
+    {12, wxCURSOR_HAND},
 };
 
 wxString ExpandTabs(const wxString& line)
@@ -83,9 +82,8 @@ ViewPresent::ViewPresent(wxWindow* parent, Doc& model, ViewPresentFrame& frame)
       m_model(&model), m_frame(frame), m_input(m_placement, *this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const QelSize size = Project().GetSize();
     SetScrollRate(1, 1);
-    SetVirtualSize(std::max(size.cx, 0), std::max(size.cy, 0));
+    UpdateScrollSize();
     Project().SetWindow(this);
     m_model->AddObserver(*this);
     SetCursor(wxCursor(wxCURSOR_ARROW));
@@ -136,6 +134,12 @@ void ViewPresent::CenterObject()
     m_placement.Center(client.GetWidth(), client.GetHeight(), size.cx, size.cy);
 }
 
+void ViewPresent::UpdateScrollSize()
+{
+    const QelSize size = Project().GetSize();
+    SetVirtualSize(std::max(size.cx, 0), std::max(size.cy, 0));
+}
+
 wxRect ViewPresent::GetObjectRect() const
 {
     return {m_placement.GetX(), m_placement.GetY(), m_placement.GetWidth(),
@@ -147,14 +151,26 @@ wxPoint ViewPresent::ToView(const wxPoint& client) const
     return CalcUnscrolledPosition(client);
 }
 
-wxStockCursor ViewPresent::GetCursorForType(int code)
+wxCursor ViewPresent::CursorFor(int code)
 {
+    switch (code) {
+    case 4: // south-west and north-east resizes
+    case 7:
+        return CursorArt::Cursor(CursorArt::Shape::RisingDiagonal);
+    case 5: // south-east and north-west resizes
+    case 6:
+        return CursorArt::Cursor(CursorArt::Shape::FallingDiagonal);
+    case 13:
+        return CursorArt::Cursor(CursorArt::Shape::FourHeaded);
+    default:
+        break;
+    }
     for (const CursorEntry& entry : kCursors) {
         if (entry.code == code) {
-            return entry.cursor;
+            return wxCursor(entry.cursor);
         }
     }
-    return wxCURSOR_ARROW;
+    return wxCursor(wxCURSOR_ARROW);
 }
 
 void ViewPresent::OnPaint(wxPaintEvent& /*event*/)
@@ -279,6 +295,8 @@ void ViewPresent::OnUpdate(UpdateHint hint, const UpdateDetail& detail)
         break;
     case UpdateHint::ObjectPropertiesChanged:
     case UpdateHint::DocumentLoaded:
+        // The view was made before the file was read; the object may have another size now.
+        UpdateScrollSize();
         CenterObject();
         Refresh();
         break;
@@ -391,7 +409,7 @@ void ViewPresent::Fire(PresentEvent event)
 
 void ViewPresent::ShowObjectCursor()
 {
-    SetCursor(wxCursor(GetCursorForType(Project().GetCursor())));
+    SetCursor(CursorFor(Project().GetCursor()));
 }
 
 void ViewPresent::ShowArrowCursor()

@@ -45,11 +45,13 @@ public:
     void DrawContents(wxDC& dc, const wxRect& clip);
 
     // The cursor for a Cursor action's code 0..13; the arrow for any other code.
-    [[nodiscard]] static wxStockCursor GetCursorForType(int code);
+    [[nodiscard]] static wxCursor CursorFor(int code);
 
     void OnUpdate(UpdateHint hint, const UpdateDetail& detail) override;
 
 private:
+    // Scrolling reaches the whole object.
+    void UpdateScrollSize();
     // PresentTarget
     bool IsPlaying() const override;
     void SetMouseVariables(int x, int y) override;

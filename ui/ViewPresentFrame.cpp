@@ -3,6 +3,7 @@
 #include "ui/App.h"
 #include "ui/ChildFrameShowState.h"
 #include "ui/Frame.h"
+#include "ui/MenuFactory.h"
 #include "ui/PresentDocView.h"
 #include "ui/ViewOutput.h"
 #include "ui/ViewPresent.h"
@@ -23,7 +24,9 @@ ViewPresentFrame::ViewPresentFrame(wxDocument* document, wxView* view, wxMDIPare
     m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(kMinimumViewHeight);
-    m_splitter->SetSashGravity(1.0);
+    // The view keeps its height; the console takes what a resize gives or takes (the size
+    // handler then gives the console its usual height again when there is room).
+    m_splitter->SetSashGravity(0.0);
     m_present = new ViewPresent(m_splitter, model, *this);
     m_output = new ViewOutput(m_splitter, model);
     m_splitter->SplitHorizontally(m_present, m_output, height - height / 3);
@@ -35,6 +38,8 @@ ViewPresentFrame::ViewPresentFrame(wxDocument* document, wxView* view, wxMDIPare
     SetSizer(sizer);
     m_splitter->Bind(wxEVT_SIZE, &ViewPresentFrame::OnSplitterSize, this);
     Bind(wxEVT_ACTIVATE, &ViewPresentFrame::OnActivate, this);
+    const std::vector<wxAcceleratorEntry> keys = MenuFactory::PresentationAccelerators();
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
 
 ViewPresentFrame::~ViewPresentFrame()
@@ -80,6 +85,7 @@ void ViewPresentFrame::OnActivate(wxActivateEvent& event)
             // Menus and toolbar follow the new active window at once, not at the next idle
             // time (an idle pass from here would activate the tab again).
             frame->UpdateMenuBar();
+            frame->UpdateTitle();
             frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         }
     }

@@ -269,6 +269,8 @@ TEST_F(WindowTest, StartsWithTheProjectFromTheCommandLineInAPresentationWindow)
               "Presentation:" + project.GetUserReadableName());
     ASSERT_TRUE(PumpUntil([] { return MainFrame().IsShown(); }));
     EXPECT_EQ(MainFrame().GetMenuKind(), MenuKind::PresentationBeginner);
+    EXPECT_TRUE(PumpUntil([] { return MainFrame().GetTitle() == "VemraLumbra - start.lbp"; }))
+        << MainFrame().GetTitle();
     EXPECT_NE(MainFrame().GetMenuBar()->FindMenu("&Generate"), wxNOT_FOUND);
     EXPECT_EQ(MainFrame().GetMenuBar()->FindMenu("&View"), wxNOT_FOUND);
     ASSERT_NE(MainFrame().GetToolBar(), nullptr);
@@ -302,6 +304,15 @@ TEST_F(WindowTest, SavesAndOpensAProjectThroughTheFrame)
     SendCommand(Cmd::FileClose);
     ASSERT_TRUE(PumpUntil([] { return wxGetApp().GetDocManager()->GetDocuments().empty(); }));
     ASSERT_TRUE(PumpUntil([] { return MainFrame().GetMenuKind() == MenuKind::NoProject; }));
+    // Without a project its commands are off, the toolbar's buttons too, and the caption is
+    // the program's name alone.
+    for (int command : {Cmd::Play, Cmd::Stop, Cmd::Wizard, Cmd::CopyHtml, Cmd::CreateHtmlFile,
+                        Cmd::BrowserPreview}) {
+        EXPECT_FALSE(IsEnabled(command)) << command;
+    }
+    MainFrame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(MainFrame().GetToolBar()->GetToolEnabled(Cmd::Play));
+    EXPECT_TRUE(PumpUntil([] { return MainFrame().GetTitle() == "VemraLumbra"; }));
     // The most recent file, from the File menu.
     wxMenu* file = MainFrame().GetMenuBar()->GetMenu(0);
     ASSERT_NE(file->FindItem(wxID_FILE1), nullptr);
@@ -408,12 +419,16 @@ TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
         wxTEST_DIALOG(closed = MainFrame().Close(),
                       wxExpectModal<wxMessageDialog>(wxID_OK).Describe("message 2203"));
     });
+    // Ctrl+S reaches the document even while the menu item is off; the save is refused.
+    bool savedDuringPlay = true;
+    steps.Add("save refused", [&] { savedDuringPlay = project.Save(); });
     steps.Add("stop", [] { SendCommand(Cmd::Stop); }, [&] { return !doc.IsRunning(); });
     const std::string unfinished = steps.Run(30, [&] { doc.SetRunning(0); });
     doc.RemoveObserver(redraws);
     EXPECT_EQ(unfinished, "");
     EXPECT_TRUE(hiddenIsBackground);
     EXPECT_FALSE(closed);
+    EXPECT_FALSE(savedDuringPlay);
     EXPECT_NE(wxGetApp().GetFrame(), nullptr);
     ASSERT_TRUE(PumpUntil([&] { return !doc.IsInPlay(); }));
     EXPECT_TRUE(console.GetValue().Contains("Completed!")) << console.GetValue();
@@ -430,8 +445,12 @@ TEST_F(WindowTest, AToolsEntryStartsItsProgramWithoutAShell)
     wxMenu* menu = MainFrame().GetMenuBar()->GetMenu(static_cast<size_t>(tools));
     ASSERT_NE(menu->FindItem(Cmd::ToolsFirst), nullptr);
     EXPECT_EQ(menu->FindItem(Cmd::ToolsFirst)->GetItemLabel(), "Touch");
-    // The third entry repeats the first one's name and is not shown again.
+    // The third entry repeats the first one's name and is not shown again; the fourth has no
+    // name to show; the fifth's tab is shown as a blank.
     EXPECT_EQ(menu->FindItem(Cmd::ToolsFirst + 2), nullptr);
+    EXPECT_EQ(menu->FindItem(Cmd::ToolsFirst + 3), nullptr);
+    ASSERT_NE(menu->FindItem(Cmd::ToolsFirst + 4), nullptr);
+    EXPECT_EQ(menu->FindItem(Cmd::ToolsFirst + 4)->GetItemLabel(), "Tab Name");
     EXPECT_TRUE(IsEnabled(Cmd::ToolsFirst));
     EXPECT_FALSE(IsEnabled(Cmd::ToolsFirst + ToolsMenu::kCommandCount)); // the 22nd entry
     SendCommand(Cmd::ToolsFirst);
@@ -572,7 +591,9 @@ void WriteSettings(const fs::path& configHome)
         << "[Tools]\n"
         << "Item1=Touch|touch " << out << "/one;touch " << out << "/two\n"
         << "Item2=_\n"
-        << "Item3=Touch|touch " << out << "/second\n";
+        << "Item3=Touch|touch " << out << "/second\n"
+        << "Item4=|true\n"
+        << "Item5=Tab\tName|true\n";
 }
 
 // A display of this process's own, so that windows of tests running side by side never cover
@@ -631,8 +652,10 @@ int main(int argc, char** argv)
     WriteSettings(g_env.folder / "config");
     WriteProject(g_env.project);
 
+    // The project is named relative to the folder the program starts in, as a shell would.
+    fs::current_path(g_env.folder);
     std::string program = "lumbra";
-    std::string file = g_env.project.string();
+    std::string file = g_env.project.filename().string();
     char* arguments[] = {program.data(), file.data(), nullptr};
     int count = 2;
     if (!wxEntryStart(count, arguments)) {

@@ -43,14 +43,21 @@ TEST(SpawnProcessLauncher, StartsTheProgramWithItsArgumentsAsTheyStand)
 {
     const fs::path folder = fs::temp_directory_path() / ("lumbra-spawn-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    SpawnProcessLauncher launcher;
-    // A shell would have run the part after ";" as a second command.
-    const std::string literal = (folder / "one;touch two").string();
-    ASSERT_TRUE(launcher.Start({"touch", literal}));
-    EXPECT_TRUE(WaitFor([&] { return fs::exists(literal); }));
-    EXPECT_FALSE(fs::exists(folder / "one"));
-    // The ended child is waited for.
-    EXPECT_TRUE(WaitFor([] { return Zombies() == 0; }));
+    {
+        SpawnProcessLauncher launcher;
+        // A shell would have run the part after ";" as a second command.
+        const std::string literal = (folder / "one;touch two").string();
+        ASSERT_TRUE(launcher.Start({"touch", literal}));
+        EXPECT_TRUE(WaitFor([&] { return fs::exists(literal); }));
+        EXPECT_FALSE(fs::exists(folder / "one"));
+
+        // A child that has ended is collected at the next start.
+        ASSERT_TRUE(WaitFor([] { return Zombies() == 1; }));
+        ASSERT_TRUE(launcher.Start({"true"}));
+        ASSERT_TRUE(WaitFor([] { return Zombies() == 1; })); // the second one only
+    }
+    // And the last one when the launcher goes.
+    EXPECT_EQ(Zombies(), 0);
     fs::remove_all(folder);
 }
 
