@@ -545,7 +545,9 @@ void Doc::OnPreview(ProcessLauncher& launcher)
     }
     const char* previous = std::getenv(std::string(kClassPath).c_str());
     const std::string old = previous ? previous : "";
-    const std::string extended = old.empty() ? folder : folder + ":" + old;
+    // The environment holds the system's form of the folder, like the rest of CLASSPATH.
+    const std::string native = NativePath(folder);
+    const std::string extended = old.empty() ? native : native + ":" + old;
     setenv(std::string(kClassPath).c_str(), extended.c_str(), 1);
     const bool started = StartBrowser(launcher, page);
     if (old.empty()) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +42,20 @@ std::string TargetOf(const std::string& path)
 {
     std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
                                                          &std::free);
-    return resolved ? std::string(resolved.get()) : path;
+    if (resolved) {
+        return resolved.get();
+    }
+    // A link to a file that does not exist yet: that file is made, and the link kept.
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (!error) {
+            return (target.is_relative() ? std::filesystem::path(path).parent_path() / target
+                                         : target)
+                .string();
+        }
+    }
+    return path;
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include <vector>
 
 // ProcessLauncher over posix_spawnp, which reports a program that cannot be run. Programs it
-// started that have ended are collected at the next start and when it goes, so none stays
-// behind as a zombie for long; no thread waits for them.
+// started that have ended are collected at the next start and when the launcher goes (until then
+// an ended one stays a zombie); no thread waits for them.
 class SpawnProcessLauncher final : public ProcessLauncher {
 public:
     SpawnProcessLauncher() = default;

@@ -518,7 +518,7 @@ void Sign::LoadFont(const std::string& path)
     const std::string loading = StringTable::Format(kLoadingFont, {path});
     Output(loading, OutputTarget::Console);
     Output(loading, OutputTarget::StatusLine);
-    SignFont::ReadResult result = SignFont::ReadFile(NativePath(path));
+    SignFont::ReadResult result = SignFont::ReadFile(path);
     if (!result.font) {
         Output(result.message, OutputTarget::Console);
         Output(result.message, OutputTarget::StatusLine);

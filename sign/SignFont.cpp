@@ -1,6 +1,7 @@
 #include "sign/SignFont.h"
 
 #include "platform/StringTable.h"
+#include "util/Utility.h"
 
 #include <cstdio>
 #include <vector>
@@ -108,7 +109,8 @@ SignFont::ReadResult SignFont::Read(std::span<const uint8_t> bytes, std::string_
 
 SignFont::ReadResult SignFont::ReadFile(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(NativePath(path).c_str(), "rb"),
+                                               std::fclose);
     if (!file)
         return Refuse(FontError::CannotOpen, kCannotOpen, {path});
     std::vector<uint8_t> bytes;

@@ -12,9 +12,9 @@
 
 class AudioSession;
 class Clipboard;
-class ProcessLauncher;
 class DocManager;
 class Frame;
+class ProcessLauncher;
 class Settings;
 class wxDocTemplate;
 class wxFileConfig;

@@ -3,6 +3,7 @@
 #include <wx/image.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -35,11 +36,11 @@ bool OnShape(CursorArt::Shape shape, double x, double y)
     };
     switch (shape) {
     case CursorArt::Shape::RisingDiagonal:
-        return along(-M_PI / 4);
+        return along(-std::numbers::pi / 4);
     case CursorArt::Shape::FallingDiagonal:
-        return along(M_PI / 4);
+        return along(std::numbers::pi / 4);
     case CursorArt::Shape::FourHeaded:
-        return along(0) || along(M_PI / 2);
+        return along(0) || along(std::numbers::pi / 2);
     }
     return false;
 }
@@ -71,5 +72,9 @@ wxImage CursorArt::Picture(Shape shape)
 
 wxCursor CursorArt::Cursor(Shape shape)
 {
-    return wxCursor(Picture(shape));
+    // Made once each: a Cursor action's pointer is set again on every mouse move.
+    static const wxCursor cursors[] = {wxCursor(Picture(Shape::RisingDiagonal)),
+                                       wxCursor(Picture(Shape::FallingDiagonal)),
+                                       wxCursor(Picture(Shape::FourHeaded))};
+    return cursors[static_cast<int>(shape)];
 }

@@ -5,6 +5,7 @@
 #include "model/Services.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
+#include "platform/Windows1252.h"
 #include "ui/App.h"
 #include "ui/CommandIds.h"
 #include "ui/DocManager.h"
@@ -495,8 +496,13 @@ long Frame::RunTool(size_t index)
     if (words.empty()) {
         return 0;
     }
-    std::vector<const char*> argv;
+    // The words are the settings' text; the program and its arguments take the system's.
+    std::vector<std::string> native;
     for (const std::string& word : words) {
+        native.push_back(Windows1252ToUtf8(word));
+    }
+    std::vector<const char*> argv;
+    for (const std::string& word : native) {
         argv.push_back(word.c_str());
     }
     argv.push_back(nullptr);

@@ -4,7 +4,6 @@
 #include "platform/Archive.h"
 #include "platform/ArchiveError.h"
 #include "platform/AtomicFileWriter.h"
-#include "util/Utility.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,7 +13,7 @@
 
 std::string ProjectArchive::Load(Doc& document, const std::string& path)
 {
-    std::ifstream file(NativePath(path), std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::strerror(errno);
     }
@@ -44,5 +43,5 @@ std::string ProjectArchive::Save(Doc& document, const std::string& path)
     } catch (const ArchiveError& error) {
         return error.what();
     }
-    return AtomicFileWriter::Write(NativePath(path), archive.Bytes());
+    return AtomicFileWriter::Write(path, archive.Bytes());
 }

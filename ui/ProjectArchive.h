@@ -8,8 +8,9 @@ class Doc;
 // it only once it is complete, so a failed save leaves the old file as it was.
 class ProjectArchive {
 public:
-    // Empty on success, otherwise a short reason for the message. `path` is in the model's text.
-    // A failed load leaves a partly filled document for the caller to discard.
+    // Empty on success, otherwise a short reason for the message. `path` is the system's form of
+    // the name (the project's own name is not kept in the model, so any name the desktop allows
+    // will do). A failed load leaves a partly filled document for the caller to discard.
     [[nodiscard]] static std::string Load(Doc& document, const std::string& path);
     [[nodiscard]] static std::string Save(Doc& document, const std::string& path);
 };

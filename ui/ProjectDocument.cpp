@@ -4,6 +4,7 @@
 #include "model/HintFlags.h"
 #include "model/MessageService.h"
 #include "model/Services.h"
+#include "platform/Windows1252.h"
 #include "ui/App.h"
 #include "ui/CommandIds.h"
 #include "ui/ProjectArchive.h"
@@ -98,17 +99,23 @@ void ProjectDocument::Modify(bool modified)
     wxDocument::Modify(modified);
 }
 
+void ProjectDocument::ShowFileError(int message, const wxString& file,
+                                    const std::string& reason) const
+{
+    // The reason is the system's text; the message box takes the model's.
+    m_doc->GetServices().messages.Show(message, {FromWx(file), Utf8ToWindows1252(reason)},
+                                       MessageButtons::Ok, MessageIcon::Stop);
+}
+
 bool ProjectDocument::DoOpenDocument(const wxString& file)
 {
     if (!m_doc->IsProjectObjectLoaded()) {
         // The project object's record cannot be read without its plug-in.
         return false;
     }
-    const std::string path = FromWx(file);
-    const std::string reason = ProjectArchive::Load(*m_doc, path);
+    const std::string reason = ProjectArchive::Load(*m_doc, file.utf8_string());
     if (!reason.empty()) {
-        m_doc->GetServices().messages.Show(kOpenFailedMessage, {path, reason}, MessageButtons::Ok,
-                                           MessageIcon::Stop);
+        ShowFileError(kOpenFailedMessage, file, reason);
         return false;
     }
     return true;
@@ -116,11 +123,9 @@ bool ProjectDocument::DoOpenDocument(const wxString& file)
 
 bool ProjectDocument::DoSaveDocument(const wxString& file)
 {
-    const std::string path = FromWx(file);
-    const std::string reason = ProjectArchive::Save(*m_doc, path);
+    const std::string reason = ProjectArchive::Save(*m_doc, file.utf8_string());
     if (!reason.empty()) {
-        m_doc->GetServices().messages.Show(kSaveFailedMessage, {path, reason}, MessageButtons::Ok,
-                                           MessageIcon::Stop);
+        ShowFileError(kSaveFailedMessage, file, reason);
         return false;
     }
     // Every file saved is a recent file, not only the ones saved under a new name.

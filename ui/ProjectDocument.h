@@ -8,8 +8,8 @@ class Doc;
 
 // The wx document around the model's Doc: it opens and saves project files, keeps the modified
 // flag in step with the model, refuses to close while the project plays, and carries the
-// document's commands (play, stop, wizard, pickers, the page commands) to the model. Its views observe the Doc
-// directly. Created by the document templates.
+// document's commands (play, stop, wizard, pickers, the page commands) to the model. Its views
+// observe the Doc directly. Created by the document templates.
 class ProjectDocument final : public wxDocument {
 public:
     // Makes the model document and loads its project object at once.
@@ -34,6 +34,8 @@ protected:
     bool DoSaveDocument(const wxString& file) override;
 
 private:
+    // Message `message` (2970 or 2971) for `file` with the system's `reason`.
+    void ShowFileError(int message, const wxString& file, const std::string& reason) const;
     void OnPlay(wxCommandEvent& event);
     void OnStop(wxCommandEvent& event);
     void OnWizard(wxCommandEvent& event);

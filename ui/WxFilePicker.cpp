@@ -20,6 +20,7 @@ wxString WxFilePicker::ToWxFilter(const std::string& filter)
 namespace {
 
 constexpr int kReplaceQuestion = 2972;
+constexpr int kNameCannotBeKept = 2973;
 
 bool ConfirmReplace(const wxString& path)
 {
@@ -37,6 +38,20 @@ wxString ChosenPath(const wxFileDialog& dialog)
         return path;
     }
     return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+}
+
+// `path` in the model's text, or nullopt (after saying so) when it holds characters the model's
+// text lacks: the path would name another file once stored.
+std::optional<std::string> Kept(const wxString& path)
+{
+    std::string kept = FromWx(path);
+    if (ToWx(kept) == path) {
+        return kept;
+    }
+    WxMessageService messages;
+    static_cast<void>(messages.Show(kNameCannotBeKept, {kept}, MessageButtons::Ok,
+                                    MessageIcon::Exclamation));
+    return std::nullopt;
 }
 
 } // namespace
@@ -62,7 +77,7 @@ std::optional<std::string> WxFilePicker::PickOpenFile(const FileOpenRequest& req
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return FromWx(WithDefaultExtension(ChosenPath(dialog), request.defaultExtension));
+    return Kept(WithDefaultExtension(ChosenPath(dialog), request.defaultExtension));
 }
 
 std::optional<std::string> WxFilePicker::PickSaveFile(const FileSaveRequest& request)
@@ -84,7 +99,7 @@ std::optional<std::string> WxFilePicker::PickSaveFile(const FileSaveRequest& req
         const wxString path = WithDefaultExtension(typed, request.defaultExtension);
         // The dialog asked about the name as typed; the one with the extension added may exist.
         if (path == typed || !wxFileName::Exists(path) || ConfirmReplace(path)) {
-            return FromWx(path);
+            return Kept(path);
         }
         initial = wxFileName(path);
     }
@@ -97,5 +112,5 @@ std::optional<std::string> WxFilePicker::PickFolder(const FolderRequest& request
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return FromWx(dialog.GetPath());
+    return Kept(dialog.GetPath());
 }

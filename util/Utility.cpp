@@ -110,7 +110,7 @@ std::string CurrentDirectory()
         }
         buffer.resize(buffer.size() * 2);
     }
-    return WithTrailingSeparator(Utf8ToWindows1252(buffer.data()));
+    return WithTrailingSeparator(PathFromNative(buffer.data()));
 }
 
 std::string ExecutableDirectory()

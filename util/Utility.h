@@ -63,10 +63,10 @@ void SetProgramDirectoryForTesting(std::string folder);
 // (projects written elsewhere hold "Fonts\font1.vlf"); they become "/" only when a file is opened.
 // The model's Windows-1252 text becomes the system's UTF-8. Every path handed to the system goes
 // through here.
-std::string NativePath(std::string_view storedPath);
+[[nodiscard]] std::string NativePath(std::string_view storedPath);
 
 // A path the system gave (UTF-8) as the model keeps it (Windows-1252; '?' for what it lacks).
-std::string PathFromNative(std::string_view nativePath);
+[[nodiscard]] std::string PathFromNative(std::string_view nativePath);
 
 // `text` for a double-quoted HTML attribute: & " < > become entities; the browser decodes them
 // before the applet reads the value.

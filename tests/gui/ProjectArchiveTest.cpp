@@ -4,7 +4,6 @@
 #include "model/Doc.h"
 #include "support/FakeServices.h"
 #include "ui/ProjectArchive.h"
-#include "util/Utility.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +21,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(doc.LoadProjectObject(LUMBRA_BIN_DIR "/Lumbra.qel"));
-        // A folder whose name the system holds in UTF-8 ("Müll").
-        folder = fs::path(testing::TempDir()) / "M\xc3\xbcll";
+        // A folder whose name the system holds in UTF-8 ("Müll"), one per test: the tests may
+        // run side by side.
+        folder = fs::path(testing::TempDir()) /
+                 (std::string("M\xc3\xbcll-") +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -41,16 +43,16 @@ protected:
 
 TEST_F(ProjectArchiveTest, SavesAndOpensUnderANameOutsideAscii)
 {
-    const fs::path file = folder / "Pl\xc3\xa4ne.lbp";
-    const std::string modelPath = PathFromNative(file.string());
+    // Even one the model's text could not hold: the project's own name is not kept in it.
+    const fs::path file = folder / "Pl\xc3\xa4ne \xe6\x97\xa5.lbp";
     doc.GetSummary().surname = "M\xfcller"; // the model's text is Windows-1252
-    ASSERT_EQ(ProjectArchive::Save(doc, modelPath), "");
+    ASSERT_EQ(ProjectArchive::Save(doc, file.string()), "");
     ASSERT_TRUE(fs::exists(file));
 
     FakeServices otherServices;
     Doc other(otherServices.services);
     ASSERT_TRUE(other.LoadProjectObject(LUMBRA_BIN_DIR "/Lumbra.qel"));
-    EXPECT_EQ(ProjectArchive::Load(other, modelPath), "");
+    EXPECT_EQ(ProjectArchive::Load(other, file.string()), "");
     EXPECT_EQ(other.GetSummary().surname, "M\xfcller");
 }
 
@@ -59,12 +61,12 @@ TEST_F(ProjectArchiveTest, ASaveThatCannotBeMadeKeepsTheOldFile)
     const fs::path file = folder / "locked.lbp";
     std::ofstream(file) << "old";
     fs::permissions(file, fs::perms::owner_read);
-    EXPECT_NE(ProjectArchive::Save(doc, PathFromNative(file.string())), "");
+    EXPECT_NE(ProjectArchive::Save(doc, file.string()), "");
     EXPECT_EQ(Content(file), "old");
     fs::permissions(file, fs::perms::owner_all);
 
-    EXPECT_NE(ProjectArchive::Save(doc, PathFromNative((folder / "none" / "a.lbp").string())), "");
-    EXPECT_NE(ProjectArchive::Load(doc, PathFromNative((folder / "none.lbp").string())), "");
+    EXPECT_NE(ProjectArchive::Save(doc, (folder / "none" / "a.lbp").string()), "");
+    EXPECT_NE(ProjectArchive::Load(doc, (folder / "none.lbp").string()), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 

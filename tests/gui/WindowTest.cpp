@@ -459,6 +459,9 @@ TEST_F(WindowTest, AToolsEntryStartsItsProgramWithoutAShell)
     // A shell would have run a second command and made "one" instead.
     EXPECT_FALSE(fs::exists(g_env.toolsOutput / "one"));
     EXPECT_TRUE(fs::exists(g_env.toolsOutput / "two"));
+    // A path outside ASCII reaches the program as the system names it.
+    SendCommand(Cmd::ToolsFirst + 5);
+    EXPECT_TRUE(PumpUntil([] { return fs::exists(g_env.toolsOutput / "M\xc3\xbcll"); }));
 }
 
 TEST_F(WindowTest, ExpertModeAsksAndSwitchesTheMenus)
@@ -593,7 +596,8 @@ void WriteSettings(const fs::path& configHome)
         << "Item2=_\n"
         << "Item3=Touch|touch " << out << "/second\n"
         << "Item4=|true\n"
-        << "Item5=Tab\tName|true\n";
+        << "Item5=Tab\tName|true\n"
+        << "Item6=Umlaut|touch " << out << "/M\xc3\xbcll\n";
 }
 
 // A display of this process's own, so that windows of tests running side by side never cover

@@ -51,10 +51,11 @@ TEST(SpawnProcessLauncher, StartsTheProgramWithItsArgumentsAsTheyStand)
         EXPECT_TRUE(WaitFor([&] { return fs::exists(literal); }));
         EXPECT_FALSE(fs::exists(folder / "one"));
 
-        // A child that has ended is collected at the next start.
+        // A child that has ended is collected at the next start, at once.
         ASSERT_TRUE(WaitFor([] { return Zombies() == 1; }));
-        ASSERT_TRUE(launcher.Start({"true"}));
-        ASSERT_TRUE(WaitFor([] { return Zombies() == 1; })); // the second one only
+        ASSERT_TRUE(launcher.Start({"sleep", "0.3"}));
+        EXPECT_EQ(Zombies(), 0);
+        ASSERT_TRUE(WaitFor([] { return Zombies() == 1; })); // the second one, ended
     }
     // And the last one when the launcher goes.
     EXPECT_EQ(Zombies(), 0);

@@ -76,7 +76,13 @@ TEST(AtomicFileWriter, KeepsPermissionsRefusesReadOnlyFilesAndFollowsLinks)
     EXPECT_EQ(AtomicFileWriter::Write(link.string(), bytes), "");
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Text(real), "new");
-    EXPECT_EQ(EntriesIn(folder), 4u) << "no temporary file left beside them";
+    // A link to a file not made yet makes that file.
+    const fs::path dangling = folder / "dangling.html";
+    fs::create_symlink("later.html", dangling);
+    EXPECT_EQ(AtomicFileWriter::Write(dangling.string(), bytes), "");
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(Text(folder / "later.html"), "new");
+    EXPECT_EQ(EntriesIn(folder), 6u) << "no temporary file left beside them";
     fs::permissions(locked, fs::perms::owner_all);
 }
 

@@ -192,9 +192,11 @@ protected:
     void SetUp() override
     {
         Page::SetUp();
-        folder = fs::path(testing::TempDir()) / "program dir";
+        // The system names the folder in UTF-8 ("program dir ü"); the model keeps Windows-1252.
+        folder = fs::path(testing::TempDir()) / "program dir \xc3\xbc";
         fs::create_directories(folder);
-        SetProgramDirectoryForTesting(folder.string() + "/");
+        modelFolder = PathFromNative(folder.string()) + "/";
+        SetProgramDirectoryForTesting(modelFolder);
         previousCwd = fs::current_path();
     }
     void TearDown() override
@@ -205,6 +207,7 @@ protected:
     }
 
     fs::path folder;
+    std::string modelFolder;
     fs::path previousCwd;
     FakeProcessLauncher browser;
 };
@@ -221,7 +224,8 @@ TEST_F(Preview, StartsTheBrowserWithTheClassPathExtended)
     };
     const Case cases[] = {
         {"/opt/web browser", 0, "/old",
-         {"/opt/web browser", "file://" + folder.parent_path().string() + "/program%20dir/~Lumbra.html"},
+         {"/opt/web browser",
+          "file://" + folder.parent_path().string() + "/program%20dir%20%C3%BC/~Lumbra.html"},
          folder.string() + "/:/old"},
         {"firefox", 1, nullptr, {"firefox", page}, folder.string() + "/"},
         {"", 0, "/old", {"xdg-open", page}, folder.string() + "/:/old"},
@@ -265,7 +269,7 @@ TEST_F(Preview, ABrowserThatDoesNotStartIsReported)
 
 TEST_F(Preview, PublishingListsTheClassesThePromotionImageAndTheResources)
 {
-    const std::string dir = folder.string() + "/";
+    const std::string dir = modelFolder;
     std::vector<std::string> files = {"stale"};
     ASSERT_TRUE(blank.doc.GetPublishFiles(files));
     EXPECT_EQ(files, (std::vector<std::string>{dir + "Qel.class", dir + "Lumbra.class",
@@ -278,6 +282,8 @@ TEST_F(Preview, PublishingListsTheClassesThePromotionImageAndTheResources)
 TEST(PageGenerator, FileUrlsEncodeWhatAUrlCannotHold)
 {
     EXPECT_EQ(PageGenerator::FileUrl("/a b/~x#%.html"), "file:///a%20b/~x%23%25.html");
+    // The escapes are of the file name's UTF-8 bytes.
+    EXPECT_EQ(PageGenerator::FileUrl("/M\xfcll\\x.html"), "file:///M%C3%BCll/x.html");
 }
 
 } // namespace

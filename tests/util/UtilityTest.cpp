@@ -285,6 +285,11 @@ TEST_F(ProgramFolder, TheProgramFolderIsKeptInTheModelsText)
     SetProgramDirectoryForTesting("/opt/M\xfcll");
     EXPECT_EQ(ProgramDirectory(), "/opt/M\xfcll/");
     EXPECT_STREQ(std::getenv("LUMBRA_PROGRAM_DIR"), "/opt/M\xc3\xbcll/");
+    // A plug-in sees only the environment, which holds the system's form.
+    SetProgramDirectoryForTesting("");
+    setenv("LUMBRA_PROGRAM_DIR", "/srv/Pl\xc3\xa4ne", 1);
+    EXPECT_EQ(ProgramDirectory(), "/srv/Pl\xe4ne/");
+    unsetenv("LUMBRA_PROGRAM_DIR");
 }
 
 TEST(Utility, CombinePath)
