@@ -119,6 +119,9 @@ bool SdlMixer::InitialiseAudio()
 {
     if (!m_state->audioInitialised) {
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Lumbra");
+        // SDL would take over SIGINT and SIGTERM and turn them into events nobody reads here:
+        // the program could then no longer be ended from a terminal or by the session.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         m_state->audioInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
     return m_state->audioInitialised;

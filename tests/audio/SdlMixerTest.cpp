@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -66,6 +67,18 @@ protected:
     AudioSession session{mixer};
     AudioSessionUser user{session};
 };
+
+TEST_F(SdlMixerTest, StartingTheSoundLeavesTheProgramsSignalsAlone)
+{
+    UseDriver("dummy");
+    ASSERT_TRUE(AudioSessionStart(user));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
+    AudioSessionEnd(user);
+}
 
 TEST_F(SdlMixerTest, TheDiskDriverOutputsTheConvertedSamples)
 {
