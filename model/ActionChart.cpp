@@ -317,12 +317,34 @@ ActionArray ActionChart::ReadClipboard(std::span<const uint8_t> block)
 
 void ActionChart::Restart()
 {
-    while (!m_actions.empty()) {
-        const Action& action = *m_actions.back();
-        if (action.GetType() == Action::kStartType) {
-            Detach(action);
-        } else {
-            Discard(action);
+    // Every action goes, so each drops its own links first and none has to be looked for in
+    // the others (one by one, that is quadratic in the chart's size).
+    for (const std::unique_ptr<Action>& action : m_actions) {
+        if (Action* next = action->GetNext()) {
+            action->DropLinksTo(*next);
+        }
+        if (auto* condition = dynamic_cast<ActionCondition*>(action.get())) {
+            if (Action* target = condition->GetTrueTarget()) {
+                condition->DropLinksTo(*target);
+            }
+        }
+    }
+    std::vector<std::unique_ptr<Action>> taken = std::move(m_actions);
+    m_actions.clear();
+    m_column = {};
+    Doc* document = m_owner.GetDocument();
+    while (!taken.empty()) {
+        std::unique_ptr<Action> action = std::move(taken.back());
+        taken.pop_back();
+        if (action->GetType() == Action::kStartType) {
+            continue;
+        }
+        if (action->GetOwner()) {
+            action->GetOwner()->RemoveReference();
+        }
+        // A chart or an action on the stack may still be executing it.
+        if (document) {
+            document->RetireAction(std::move(action));
         }
     }
     SendHint(UpdateHint::ActionDeleted);

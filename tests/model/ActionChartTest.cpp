@@ -1,6 +1,7 @@
 #include "model/ActionChart.h"
 
 #include "RecorderDoc.h"
+#include "model/ActionCondition.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveError.h"
 #include "support/RecordingCanvas.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -28,13 +30,6 @@ protected:
         a->SetComment("hi");
         ASSERT_EQ(Start().Connect(*a), 1);
         ASSERT_EQ(a->Connect(*b), 1);
-    }
-
-    std::vector<uint8_t> Save(ActionChart& chart)
-    {
-        Archive archive;
-        chart.Serialize(archive);
-        return archive.TakeBytes();
     }
 
     void Load(ActionChart& chart, const std::vector<uint8_t>& bytes)
@@ -339,6 +334,34 @@ TEST_F(ActionChartTest, DeletingClearsEveryLinkToTheAction)
     EXPECT_EQ(doc.GetActionsEdited(), 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_THAT(hints.lines, ElementsAre("8"));
+}
+
+TEST_F(ActionChartTest, RestartLeavesANewStartActionAndGivesBackEveryReference)
+{
+    const int projectBefore = Project().GetReferenceCount();
+    BuildChain();
+    QelInstance& lamp = AddLinked();
+    Action& lit = Add(lamp, 21, {30, 300}, 1);
+    auto* condition = dynamic_cast<ActionCondition*>(
+        Chart().CreateAction(Project(), ActionCondition::kType, {30, 380}, nullptr));
+    ASSERT_NE(condition, nullptr);
+    ASSERT_EQ(b->Connect(*condition), 1);
+    ASSERT_EQ(condition->ConnectCondition(lit), 1);
+    ASSERT_EQ(condition->Connect(*a), 1); // a loop back up the chain
+    ASSERT_EQ(lamp.GetReferenceCount(), 1);
+    hints.lines.clear();
+    project->Take();
+    linked->Take();
+
+    Chart().Restart();
+    EXPECT_EQ(Chart().GetActionCount(), 1);
+    EXPECT_EQ(Start().GetType(), Action::kStartType);
+    EXPECT_EQ(Start().GetNext(), nullptr);
+    EXPECT_EQ(Project().GetReferenceCount(), projectBefore);
+    EXPECT_EQ(lamp.GetReferenceCount(), 0);
+    EXPECT_THAT(project->Take(), Contains("ActionDestroy(20)"));
+    EXPECT_THAT(linked->Take(), Contains("ActionDestroy(21)"));
+    EXPECT_THAT(hints.lines, Contains("8"));
 }
 
 TEST_F(ActionChartTest, TheStartActionCannotBeDeleted)
