@@ -3,6 +3,7 @@
 #include "model/Doc.h"
 #include "model/MessageService.h"
 #include "model/Services.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "platform/Windows1252.h"
@@ -22,7 +23,6 @@
 #include "util/Utility.h"
 
 #include <wx/display.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -486,33 +486,23 @@ void Frame::Invalidate(Doc& document)
     }
 }
 
-long Frame::RunTool(size_t index)
+bool Frame::RunTool(size_t index)
 {
     const ToolsMenu& tools = m_app.GetTools();
     if (index >= tools.commands.size() || index >= ToolsMenu::kCommandCount) {
-        return 0;
-    }
-    const std::vector<std::string> words = ToolsMenu::SplitCommandLine(tools.commands[index]);
-    if (words.empty()) {
-        return 0;
+        return false;
     }
     // The words are the settings' text; the program and its arguments take the system's.
-    std::vector<std::string> native;
-    for (const std::string& word : words) {
-        native.push_back(Windows1252ToUtf8(word));
+    std::vector<std::string> words = ToolsMenu::SplitCommandLine(tools.commands[index]);
+    for (std::string& word : words) {
+        word = Windows1252ToUtf8(word);
     }
-    std::vector<const char*> argv;
-    for (const std::string& word : native) {
-        argv.push_back(word.c_str());
-    }
-    argv.push_back(nullptr);
-    wxLogNull quiet; // a command that cannot start is not reported
-    const long pid = wxExecute(argv.data(), wxEXEC_ASYNC | wxEXEC_SHOW_CONSOLE);
-    return pid > 0 ? pid : 0;
+    return !words.empty() && m_app.GetLauncher().Start(words);
 }
 
 void Frame::OnTool(wxCommandEvent& event)
 {
+    // A command that cannot start is not reported.
     static_cast<void>(RunTool(static_cast<size_t>(event.GetId() - Cmd::ToolsFirst)));
 }
 

@@ -55,8 +55,8 @@ public:
     void RefreshRecentFiles();
 
     // Starts Tools entry `index` (0-based) with its program and arguments, never through a
-    // shell; an empty or unstartable command does nothing. Returns the process id, 0 when none.
-    long RunTool(size_t index);
+    // shell; an empty or unstartable command does nothing. True when the program started.
+    bool RunTool(size_t index);
 
     // PresentationViews
     void Activate(Doc& document) override;
