@@ -109,7 +109,7 @@ void Doc::SetRunning(int state)
         m_services.presentation.Activate(*this);
         UpdateAllViews(UpdateHint::RunStarted);
         // A stopped play that is still unwinding would otherwise carry on inside the new one.
-        if (m_running || IsInPlay()) {
+        if (IsPlayingOrUnwinding()) {
             return;
         }
         const PlayScope scope(this);
@@ -318,7 +318,7 @@ void Doc::OnWizard()
 bool Doc::AppendWizardAction(int event, int type, QelInitialValues values, bool restart)
 {
     ActionChart* chart = m_projectObject.GetChart(event);
-    if (!chart || IsRunning() || IsInPlay()) {
+    if (!chart || IsPlayingOrUnwinding()) {
         return false;
     }
     if (restart) {
@@ -342,7 +342,7 @@ bool Doc::AppendWizardAction(int event, int type, QelInitialValues values, bool 
 
 bool Doc::SaveModified()
 {
-    if (IsRunning() || IsInPlay()) {
+    if (IsPlayingOrUnwinding()) {
         m_services.messages.Show(kCloseWhileRunningMessage, {}, MessageButtons::Ok,
                                  MessageIcon::None);
         return false;
@@ -537,16 +537,16 @@ void Doc::OnPreview(ProcessLauncher& launcher)
         return;
     }
     const std::string folder = ProgramDirectory();
+    // The system's form of the folder, for the current directory and CLASSPATH.
+    const std::string native = NativePath(folder);
     // Relative paths in the page and the applet's classes are found from here.
-    static_cast<void>(chdir(NativePath(folder).c_str()));
+    static_cast<void>(chdir(native.c_str()));
     std::string page = folder + std::string(kPreviewPage);
     if (!SaveHtml(page, false, true)) {
         return;
     }
     const char* previous = std::getenv(std::string(kClassPath).c_str());
     const std::string old = previous ? previous : "";
-    // The environment holds the system's form of the folder, like the rest of CLASSPATH.
-    const std::string native = NativePath(folder);
     const std::string extended = old.empty() ? native : native + ":" + old;
     setenv(std::string(kClassPath).c_str(), extended.c_str(), 1);
     const bool started = StartBrowser(launcher, page);

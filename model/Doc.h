@@ -196,6 +196,9 @@ public:
     // already stopped and unwinding. Nothing that a running chart, QelPlay or a pump may still
     // use is freed meanwhile.
     [[nodiscard]] bool IsInPlay() const { return m_playDepth > 0; }
+    // Playing, or a stopped play still unwinding: the project must not be saved, closed or
+    // rebuilt meanwhile.
+    [[nodiscard]] bool IsPlayingOrUnwinding() const { return m_running || IsInPlay(); }
     // Keeps an action taken out of a chart while in play until the play has unwound, so that a
     // chart or an action still executing it never meets freed memory. Frees it at once otherwise.
     void RetireAction(std::unique_ptr<Action> action);

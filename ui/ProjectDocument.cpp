@@ -80,12 +80,12 @@ bool ProjectDocument::OnSaveModified()
 
 bool ProjectDocument::Save()
 {
-    return !m_doc->IsRunning() && !m_doc->IsInPlay() && wxDocument::Save();
+    return !m_doc->IsPlayingOrUnwinding() && wxDocument::Save();
 }
 
 bool ProjectDocument::SaveAs()
 {
-    return !m_doc->IsRunning() && !m_doc->IsInPlay() && wxDocument::SaveAs();
+    return !m_doc->IsPlayingOrUnwinding() && wxDocument::SaveAs();
 }
 
 bool ProjectDocument::IsModified() const
@@ -188,7 +188,7 @@ void ProjectDocument::OnPreview(wxCommandEvent& /*event*/)
 
 void ProjectDocument::OnUpdatePlay(wxUpdateUIEvent& event)
 {
-    event.Enable(!m_doc->IsRunning() && !m_doc->IsInPlay());
+    event.Enable(!m_doc->IsPlayingOrUnwinding());
     event.Check(m_doc->IsRunning() != 0);
 }
 
@@ -210,7 +210,7 @@ void ProjectDocument::OnUpdateNotYetBuilt(wxUpdateUIEvent& event)
 
 void ProjectDocument::OnUpdateSave(wxUpdateUIEvent& event)
 {
-    if (m_doc->IsRunning() || m_doc->IsInPlay()) {
+    if (m_doc->IsPlayingOrUnwinding()) {
         event.Enable(false);
     } else {
         event.Skip();
