@@ -1,11 +1,12 @@
 #include "AuFiles.h"
 
+#include "support/FileContent.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 AuFiles::AuFiles()
 {
@@ -58,7 +59,7 @@ std::vector<int16_t> AuFiles::DecodeWithSox(const std::string& path) const
 {
     const std::string decoded = PathOf("decoded.s16");
     Sox("'" + path + "' -t raw -e signed -b 16 -L '" + decoded + "'");
-    const std::string bytes = ReadBytes(decoded);
+    const std::string bytes = ReadFileContent(decoded);
     std::vector<int16_t> samples(bytes.size() / 2);
     for (size_t i = 0; i < samples.size(); ++i) {
         const auto low = static_cast<uint8_t>(bytes[2 * i]);
@@ -77,11 +78,6 @@ std::string AuFiles::ExpectedPcm(const std::string& path) const
     return pcm;
 }
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::string WithHeaderWord(std::string bytes, int index, uint32_t value)
 {

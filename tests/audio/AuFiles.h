@@ -37,7 +37,6 @@ private:
     std::string m_folder;
 };
 
-[[nodiscard]] std::string ReadBytes(const std::string& path);
 // Replaces the big-endian header word `index` (0 magic, 1 offset, 2 size ...) of an .au image.
 [[nodiscard]] std::string WithHeaderWord(std::string bytes, int index, uint32_t value);
 // The 44-byte RIFF WAVE header of `samples` bytes of 8-bit mono 8000 Hz PCM, spelled out.

@@ -1,6 +1,7 @@
 #include "model/AudioClip.h"
 
 #include "AuFiles.h"
+#include "support/FileContent.h"
 #include "model/AudioSession.h"
 #include "model/AudioSessionUser.h"
 #include "support/FakeMixer.h"
@@ -69,7 +70,7 @@ TEST_F(AudioClipTest, ConvertsFromTheHeaderOffsetWithoutTheAnnotation)
 {
     const std::string tone28 = files.Tone("tone28.au", 0.05);
     const std::string tone44 = files.Tone("tone44.au", 0.05, true);
-    std::string bytes24 = ReadBytes(tone28);
+    std::string bytes24 = ReadFileContent(tone28);
     bytes24.erase(24, 4);
     const std::string tone24 = files.Write("tone24.au", WithHeaderWord(bytes24, 1, 24));
 
@@ -83,7 +84,7 @@ TEST_F(AudioClipTest, ConvertsFromTheHeaderOffsetWithoutTheAnnotation)
         SCOPED_TRACE(c.name);
         const std::string pcm = files.ExpectedPcm(c.path);
         ASSERT_EQ(pcm.size(), 400u);
-        ASSERT_EQ(ReadBytes(c.path).size(), c.headerSize + pcm.size());
+        ASSERT_EQ(ReadFileContent(c.path).size(), c.headerSize + pcm.size());
         EXPECT_TRUE(AudioClip::CheckFile(c.path));
         EXPECT_EQ(WaveOf(c.path), WaveHeader(400) + pcm);
     }
@@ -91,7 +92,7 @@ TEST_F(AudioClipTest, ConvertsFromTheHeaderOffsetWithoutTheAnnotation)
 
 TEST_F(AudioClipTest, TheSizeWordIsIgnoredAndAnEmptyFileGivesAnEmptyWave)
 {
-    const std::string tone = ReadBytes(files.Tone("tone.au", 0.01));
+    const std::string tone = ReadFileContent(files.Tone("tone.au", 0.01));
     const std::string pcm = files.ExpectedPcm(files.PathOf("tone.au"));
 
     const std::string understated = files.Write("understated.au", WithHeaderWord(tone, 2, 1));
@@ -104,7 +105,7 @@ TEST_F(AudioClipTest, TheSizeWordIsIgnoredAndAnEmptyFileGivesAnEmptyWave)
 
 TEST_F(AudioClipTest, RefusesFilesItCannotPlayAndStaysSilent)
 {
-    const std::string tone = ReadBytes(files.Tone("tone.au", 0.01));
+    const std::string tone = ReadFileContent(files.Tone("tone.au", 0.01));
     files.Sox("-n -r 8000 -c 1 -e mu-law -L -t au @/little.au synth 0.01 sine 440");
     files.Sox("-n -r 8000 -c 2 -e mu-law -t au @/stereo.au synth 0.01 sine 440");
     files.Sox("-n -r 11025 -c 1 -e mu-law -t au @/rate.au synth 0.01 sine 440");

@@ -1,6 +1,7 @@
 #include "platform/mixer/SdlMixer.h"
 
 #include "AuFiles.h"
+#include "support/FileContent.h"
 #include "model/AudioClip.h"
 #include "model/AudioSession.h"
 #include "model/AudioSessionUser.h"
@@ -97,7 +98,7 @@ TEST_F(SdlMixerTest, TheDiskDriverOutputsTheConvertedSamples)
     }
     AudioSessionEnd(user);
 
-    const std::string written = ReadBytes(output);
+    const std::string written = ReadFileContent(output);
     const size_t start = written.find(pcm);
     ASSERT_NE(start, std::string::npos) << "the samples are not in the output";
     std::string silence = written;
@@ -109,7 +110,7 @@ TEST_F(SdlMixerTest, ANaturalEndIsReportedOnceWithinTheClipsLength)
 {
     UseDriver("dummy");
     const std::string tone = files.Tone("tone.au", 0.25);
-    const std::string empty = files.Write("empty.au", ReadBytes(tone).substr(0, 28));
+    const std::string empty = files.Write("empty.au", ReadFileContent(tone).substr(0, 28));
     ASSERT_TRUE(AudioSessionStart(user));
     AudioClip clip(session, tone);
     AudioClip silent(session, empty);

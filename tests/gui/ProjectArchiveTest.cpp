@@ -3,6 +3,7 @@
 
 #include "model/Doc.h"
 #include "support/FakeServices.h"
+#include "support/FileContent.h"
 #include "ui/ProjectArchive.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,6 @@ protected:
                   testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-    }
-
-    static std::string Content(const fs::path& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
     }
 
     FakeServices fake;
@@ -62,7 +57,7 @@ TEST_F(ProjectArchiveTest, ASaveThatCannotBeMadeKeepsTheOldFile)
     std::ofstream(file) << "old";
     fs::permissions(file, fs::perms::owner_read);
     EXPECT_NE(ProjectArchive::Save(doc, file.string()), "");
-    EXPECT_EQ(Content(file), "old");
+    EXPECT_EQ(ReadFileContent(file), "old");
     fs::permissions(file, fs::perms::owner_all);
 
     EXPECT_NE(ProjectArchive::Save(doc, (folder / "none" / "a.lbp").string()), "");

@@ -1,3 +1,4 @@
+#include "support/FileContent.h"
 #include "ui/AppSettings.h"
 #include "ui/TextBridge.h"
 #include "ui/WxSettings.h"
@@ -10,7 +11,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -34,13 +34,7 @@ protected:
     {
         std::ofstream(m_path.ToStdString(), std::ios::binary) << text;
     }
-    std::string ReadFile() const
-    {
-        std::ifstream file(m_path.ToStdString(), std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string ReadFile() const { return ReadFileContent(m_path.ToStdString()); }
     // Reads the file, as start-up does.
     void Read(AppOptions& options, HintFlags& hints) const
     {

@@ -10,6 +10,7 @@
 #include "model/QelInstance.h"
 #include "platform/Settings.h"
 #include "support/FakeServices.h"
+#include "support/FileContent.h"
 #include "support/RecorderClient.h"
 #include "ui/App.h"
 #include "ui/CommandIds.h"
@@ -47,7 +48,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -519,8 +519,7 @@ TEST_F(WindowTest, TheGenerateCommandsCopyWriteAndPreviewThePage)
     EXPECT_EQ(doc.GetPagePath(), page.string());
     ASSERT_TRUE(fs::exists(page));
     EXPECT_TRUE(project.IsModified());
-    std::ifstream written(page, std::ios::binary);
-    const std::string html((std::istreambuf_iterator<char>(written)), {});
+    const std::string html = ReadFileContent(page);
     EXPECT_TRUE(html.starts_with("<HTML>\r\n<BODY>\r\n<APPLET CODE=Lumbra.class")) << html;
 
     // Browser Preview: the configured browser gets the preview page and the extended CLASSPATH.

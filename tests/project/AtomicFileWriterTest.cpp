@@ -1,23 +1,16 @@
 #include "platform/AtomicFileWriter.h"
+#include "support/FileContent.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <span>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Text(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 size_t EntriesIn(const fs::path& folder)
 {
@@ -34,7 +27,7 @@ TEST(AtomicFileWriter, ReplacesTheFileOnlyWhenTheNewOneIsComplete)
     const std::string text = "new text";
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     EXPECT_EQ(AtomicFileWriter::Write(file.string(), {bytes, text.size()}), "");
-    EXPECT_EQ(Text(file), "new text");
+    EXPECT_EQ(ReadFileContent(file), "new text");
     EXPECT_EQ(EntriesIn(folder), 1u) << "no temporary file left beside it";
 
     // A target that cannot be replaced (a folder) keeps what it was, and nothing is left over.
@@ -58,7 +51,7 @@ TEST(AtomicFileWriter, KeepsPermissionsRefusesReadOnlyFilesAndFollowsLinks)
     fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write |
                                 fs::perms::group_read | fs::perms::group_write);
     EXPECT_EQ(AtomicFileWriter::Write(shared.string(), bytes), "");
-    EXPECT_EQ(Text(shared), "new");
+    EXPECT_EQ(ReadFileContent(shared), "new");
     EXPECT_EQ(fs::status(shared).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                   fs::perms::group_write);
@@ -67,7 +60,7 @@ TEST(AtomicFileWriter, KeepsPermissionsRefusesReadOnlyFilesAndFollowsLinks)
     std::ofstream(locked) << "old";
     fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_NE(AtomicFileWriter::Write(locked.string(), bytes), "");
-    EXPECT_EQ(Text(locked), "old");
+    EXPECT_EQ(ReadFileContent(locked), "old");
 
     const fs::path real = folder / "real.html";
     const fs::path link = folder / "link.html";
@@ -75,13 +68,13 @@ TEST(AtomicFileWriter, KeepsPermissionsRefusesReadOnlyFilesAndFollowsLinks)
     fs::create_symlink(real.filename(), link);
     EXPECT_EQ(AtomicFileWriter::Write(link.string(), bytes), "");
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Text(real), "new");
+    EXPECT_EQ(ReadFileContent(real), "new");
     // A link to a file not made yet makes that file.
     const fs::path dangling = folder / "dangling.html";
     fs::create_symlink("later.html", dangling);
     EXPECT_EQ(AtomicFileWriter::Write(dangling.string(), bytes), "");
     EXPECT_TRUE(fs::is_symlink(dangling));
-    EXPECT_EQ(Text(folder / "later.html"), "new");
+    EXPECT_EQ(ReadFileContent(folder / "later.html"), "new");
     EXPECT_EQ(EntriesIn(folder), 6u) << "no temporary file left beside them";
     fs::permissions(locked, fs::perms::owner_all);
 }

@@ -6,6 +6,7 @@
 #include "model/PageGenerator.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeProcessLauncher.h"
+#include "support/FileContent.h"
 #include "util/Utility.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +14,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class Page : public ::testing::Test {
 protected:
@@ -134,7 +126,7 @@ TEST_F(Page, AFailingExpressionGivesNoPageAndNoClipboardText)
     std::ofstream(file) << "old page";
     std::string path = file.string();
     EXPECT_FALSE(blank.doc.SaveHtml(path, false, false));
-    EXPECT_EQ(ReadText(file), "old page");
+    EXPECT_EQ(ReadFileContent(file), "old page");
 }
 
 TEST_F(Page, CopyHtmlPutsTheFragmentOnTheClipboard)
@@ -168,7 +160,7 @@ TEST_F(Page, CreateHtmlFileWritesThePageAndMarksAChangedPath)
     EXPECT_EQ(blank.fake.files.SaveRequests()[0].defaultExtension, "html");
     EXPECT_EQ(blank.doc.GetPagePath(), modelPath);
     EXPECT_TRUE(blank.doc.IsModified());
-    EXPECT_EQ(ReadText(file), blank.doc.GenerateHtml(PageMode::Page));
+    EXPECT_EQ(ReadFileContent(file), blank.doc.GenerateHtml(PageMode::Page));
 
     // Cancelled: nothing changes.
     blank.doc.SetModified(false);
@@ -246,7 +238,7 @@ TEST_F(Preview, StartsTheBrowserWithTheClassPathExtended)
         const char* after = std::getenv("CLASSPATH");
         EXPECT_EQ(after ? std::string(after) : "unset", c.classPath ? c.classPath : "unset");
     }
-    EXPECT_EQ(ReadText(page), blank.doc.GenerateHtml(PageMode::Preview));
+    EXPECT_EQ(ReadFileContent(page), blank.doc.GenerateHtml(PageMode::Preview));
     EXPECT_EQ(fs::current_path(), folder);
     EXPECT_EQ(blank.fake.hints.editing, 1);
 }

@@ -4,6 +4,7 @@
 #include "platform/Surface.h"
 #include "sign/DisplayText.h"
 #include "sign/Sign.h"
+#include "support/FileContent.h"
 #include "tools/VlfWriter.h"
 
 #include <unistd.h>
@@ -12,7 +13,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -64,8 +64,8 @@ Surface DecodePng(const std::vector<uint8_t>& png)
 
 std::vector<uint8_t> ReadAll(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string content = ReadFileContent(path);
+    return {content.begin(), content.end()};
 }
 
 } // namespace
