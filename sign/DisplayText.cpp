@@ -17,16 +17,6 @@ struct Tag {
     size_t length;
 };
 
-std::string UpperCase(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
-
 // The tag's name runs from after the "[" to the next "]" (leading "]"s skipped); a tag covers the
 // "[", the name and the character after it. A tag cut off by the end of the text covers only
 // what is left of it.
@@ -38,7 +28,7 @@ std::optional<Tag> TagAt(std::string_view text, size_t position)
     int at = 0;
     if (!NextToken(text.substr(position + 1), "]", name, at))
         return std::nullopt;
-    const int index = ColorTable::FindKeyword(UpperCase(name));
+    const int index = ColorTable::FindKeyword(AsciiUpperCase(name));
     if (index < 0)
         return std::nullopt;
     return Tag{index, std::min(name.size() + 2, text.size() - position)};

@@ -1,5 +1,7 @@
 #include "sign/EffectScript.h"
 
+#include "util/Utility.h"
+
 #include <array>
 
 namespace {
@@ -15,16 +17,6 @@ constexpr std::array<std::string_view, EffectScript::kCommandCount> kKeywords = 
 };
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-
-std::string UpperCase(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
 
 } // namespace
 
@@ -52,7 +44,7 @@ std::optional<EffectScript::Name> EffectScript::ParseName(std::string_view rest)
             return std::nullopt;
         ++end;
     }
-    const int32_t id = FindKeyword(UpperCase(rest.substr(start, end - start)));
+    const int32_t id = FindKeyword(AsciiUpperCase(rest.substr(start, end - start)));
     if (id < 0)
         return std::nullopt;
     // Parameters begin where the name ends, after any delimiters skipped in front of it.

@@ -180,6 +180,17 @@ bool ReplaceChars(std::string& text, int position, int count, std::string_view r
     return InsertString(text, position, replacement);
 }
 
+std::string AsciiUpperCase(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
 double LineAngle(int x1, int y1, int x2, int y2)
 {
     return LineAngle(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),

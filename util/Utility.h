@@ -21,6 +21,10 @@ bool InsertString(std::string& text, int position, std::string_view insert);
 // does not fit.
 bool ReplaceChars(std::string& text, int position, int count, std::string_view replacement);
 
+// `text` with a to z made capitals and every other byte as it is, whatever the locale (keywords
+// are matched without regard to case).
+[[nodiscard]] std::string AsciiUpperCase(std::string_view text);
+
 // Direction of the line from (x1, y1) to (x2, y2) in radians, clockwise from "up" in screen
 // coordinates (0 up, pi/2 right, pi down, 3pi/2 left); 0 for a point.
 double LineAngle(int x1, int y1, int x2, int y2);
