@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ActionEditors.h"
+#include "model/actions/ActionEditors.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/BusyCursor.h"
+#include "model/services/BusyCursor.h"
 
 // Counts how often the wait cursor was shown and how deep it is shown now.
 class FakeBusyCursor final : public BusyCursor {

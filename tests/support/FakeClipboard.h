@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Clipboard.h"
+#include "model/services/Clipboard.h"
 
 #include <optional>
 #include <string>

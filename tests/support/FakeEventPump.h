@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/EventPump.h"
+#include "model/services/EventPump.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/FilePicker.h"
+#include "model/services/FilePicker.h"
 
 #include <deque>
 #include <optional>

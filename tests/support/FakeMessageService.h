@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MessageService.h"
+#include "model/services/MessageService.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ObjectDialogs.h"
+#include "model/services/ObjectDialogs.h"
 
 #include <deque>
 #include <optional>

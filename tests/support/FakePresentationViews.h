@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PresentationViews.h"
+#include "model/document/PresentationViews.h"
 
 #include <utility>
 #include <vector>

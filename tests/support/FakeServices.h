@@ -11,9 +11,9 @@
 #include "FakeSettings.h"
 #include "FakeSleeper.h"
 #include "FakeTimerService.h"
-#include "model/AudioSession.h"
-#include "model/HintFlags.h"
-#include "model/Services.h"
+#include "model/audio/AudioSession.h"
+#include "model/document/HintFlags.h"
+#include "model/services/Services.h"
 
 // The model's window-system services, all fakes, bundled for a Doc under test. The audio session
 // plays on a FakeMixer.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Sleeper.h"
+#include "model/services/Sleeper.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "FakeTimerService.h"
 
-#include "model/QelInstance.h"
+#include "model/plugin/QelInstance.h"
 
 void FakeTimerService::Start(QelInstance& owner, int id, int milliseconds)
 {

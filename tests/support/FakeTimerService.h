@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TimerService.h"
+#include "model/services/TimerService.h"
 
 #include <map>
 #include <string>

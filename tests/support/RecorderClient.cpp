@@ -1,6 +1,6 @@
 #include "RecorderClient.h"
 
-#include "model/QelInstance.h"
+#include "model/plugin/QelInstance.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ChartCanvas.h"
+#include "model/actions/ChartCanvas.h"
 
 #include <string>
 #include <vector>

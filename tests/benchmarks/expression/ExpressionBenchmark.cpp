@@ -1,7 +1,7 @@
 // Typical chart expressions, compiled once and evaluated many times, against muParser on the
 // numeric ones. Prints muParser's time per evaluation and ours, and the ratio (goal: at most 2).
 
-#include "model/ExpressionEngine.h"
+#include "model/expression/ExpressionEngine.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

@@ -2,9 +2,9 @@
 // beside the old one, then rename) and Load (read the file and deserialize), against writing
 // and reading the same bytes with plain file I/O. Writing syncs the file in both, so the two
 // promise the same durability.
-#include "model/Action.h"
-#include "model/ActionChart.h"
-#include "model/Doc.h"
+#include "model/actions/Action.h"
+#include "model/actions/ActionChart.h"
+#include "model/document/Doc.h"
 #include "platform/Archive.h"
 #include "platform/AtomicFileWriter.h"
 #include "support/FakeServices.h"

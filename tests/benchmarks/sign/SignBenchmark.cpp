@@ -4,9 +4,9 @@
 // ratio of a step to the copy (goal: at most 10).
 
 #include "platform/Surface.h"
-#include "sign/EffectScript.h"
-#include "sign/Sign.h"
-#include "sign/SignSleeper.h"
+#include "sign/player/EffectScript.h"
+#include "sign/plugin/Sign.h"
+#include "sign/player/SignSleeper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "model/Sleeper.h"
-
-// Suspends the calling thread.
-class ThreadSleeper final : public Sleeper {
-public:
-    void Sleep(int milliseconds) override;
-};

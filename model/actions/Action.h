@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+
+#include "abi/QelAbi.h"
+#include "model/plugin/QelEntryPoints.h"
+#include "model/actions/ChartCanvas.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+class Archive;
+class QelInstance;
+
+// Which rectangle of an action's box GetRect gives.
+enum class ActionRect { Box, Inner };
+
+// Where a connector leaves its box: by the direction of the target, or always from the bottom
+// centre (a Condition's ordinary link leaves from the bottom corner of its diamond).
+enum class ConnectorStart { ByDirection, Bottom };
+
+// How a field of the page ends: "~" when another field of the same piece follows, "|" after the
+// last one.
+enum class FieldEnd { More, Last };
+
+// One box of an event's flowchart. Holds what every action shares (position, comment, the link
+// to the next action, the owning plug-in object) and binds the eight action-instance exports of
+// its owner's plug-in file. A plug-in action is a plain Action whose behaviour lives in the
+// plug-in action instance; the built-in classes derive from it.
+//
+// Actions are made only by an ActionChart's factory and owned by that chart; `next` and the
+// owner are borrowed. User interface thread only.
+class Action {
+public:
+    static constexpr int kStartType = -1;
+    // Positions are kept within +-kCoordinateLimit so that box and connector arithmetic never
+    // overflows, whatever a file or a paste holds; real charts stay far inside.
+    static constexpr int kCoordinateLimit = 1 << 24;
+    // String ids of Connect's messages.
+    static constexpr int kConnectToStartMessage = 2215;
+    static constexpr int kReplaceConnectionMessage = 2103;
+
+    // Binds to `owner`'s plug-in file (every action does, built-in ones included) and asks it
+    // for an instance of `type` with `values` (the initial values a plug-in passed to
+    // HostAppendAction, read only during this call; nullptr for none). `owner` is borrowed and
+    // must outlive the action; its reference count is the chart's business.
+    Action(QelInstance* owner, int type, ChartPoint position, QelInitialValues values);
+    // Destroys the plug-in instance through the owner's file, which must still be loaded.
+    virtual ~Action();
+
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+    // The common record, then the plug-in's block. Loading: an owner id above 0 makes the
+    // linked object with that id the owner, binding the action again before the block is read
+    // (a start action keeps its chart's object); the owner then counts one more reference.
+    // Throws ArchiveError, the generic one for an id that names no linked object.
+    virtual void Serialize(Archive& archive);
+    // Opens the action's editor; 1 when the action was changed, else 0.
+    [[nodiscard]] virtual int Edit();
+    // Runs the action; returns the action that follows, nullptr to end the chain.
+    [[nodiscard]] virtual Action* Execute();
+    // The action's text in the generated page.
+    [[nodiscard]] virtual std::string Generate() const;
+    // A one-line description.
+    [[nodiscard]] virtual std::string Info() const;
+    // The box, its icons, its text and its connector.
+    virtual void Draw(ChartCanvas& canvas) const;
+    // The selection mark around the box.
+    virtual void DrawTracker(ChartCanvas& canvas) const;
+    // Drops the link to `target`; 1 when a link was dropped. A subclass may ask first.
+    virtual int Unlink(const Action& target);
+    // Registers the resources a play needs.
+    virtual void ResourcePrepare();
+    // Connector, icon(s) and text inside `inner` (the box without margin). `bitmap` is the
+    // type's icon or nullptr; it stays the caller's.
+    virtual void DrawContent(ChartCanvas& canvas, const ChartRect& inner,
+                             const QelBitmap* bitmap) const;
+    // The line to `next` with its arrow head; nothing without a next action.
+    virtual void DrawConnection(ChartCanvas& canvas, ConnectorStart start) const;
+
+    // After a chart was read: links from the numbers its records held. `numbered[n]` is the
+    // action numbered n; a number outside gives no link.
+    virtual void ResolveLinks(std::span<Action* const> numbered);
+    // Drops every link to `target`, without asking (the target is being deleted).
+    virtual void DropLinksTo(const Action& target);
+
+    [[nodiscard]] int GetType() const { return m_type; }
+    // nullptr only while the action is not bound to any object.
+    [[nodiscard]] QelInstance* GetOwner() const { return m_owner; }
+    [[nodiscard]] ChartRect GetRect(ActionRect part) const;
+    [[nodiscard]] ChartSize GetBoxSize() const { return m_boxSize; }
+    [[nodiscard]] ChartPoint GetPosition() const { return m_position; }
+    // Whether (x, y) lies in the box (left and top edges inside, right and bottom outside).
+    [[nodiscard]] bool HitTest(int x, int y) const;
+    // Moves the box's top-left to (x, y) and marks the owner's document modified.
+    void MoveTo(int x, int y);
+    // (x, y) brought within +-kCoordinateLimit.
+    [[nodiscard]] static ChartPoint ClampPosition(int64_t x, int64_t y);
+    // Makes `target` the next action. Refuses a start action (message 2215) and asks before
+    // replacing a link (message 2103); 1 when linked, 0 when refused. Connecting to itself is
+    // allowed. The caller marks the document's actions edited.
+    [[nodiscard]] int Connect(Action& target);
+
+    [[nodiscard]] Action* GetNext() const { return m_next; }
+    [[nodiscard]] const std::string& GetComment() const { return m_comment; }
+    void SetComment(std::string comment) { m_comment = std::move(comment); }
+    // Scratch values of saving, loading and page generation.
+    [[nodiscard]] int GetNumber() const { return m_number; }
+    void SetNumber(int number) { m_number = number; }
+    [[nodiscard]] int GetVisited() const { return m_visited; }
+    void SetVisited(int visited) { m_visited = visited; }
+    // Whether a plug-in action instance exists for this action.
+    [[nodiscard]] bool HasInstance() const { return m_instance != nullptr; }
+
+    // A filled arrow head at `tip` for the line that comes from `tail`.
+    static void DrawArrow(ChartCanvas& canvas, ChartPoint tail, ChartPoint tip);
+
+    // The font of every action's text: 14 pixels, normal weight, "Arial".
+    static constexpr ChartFont kFont{14, 400, "Arial"};
+
+    // The encoders of the page's fields, used by every Generate and by plug-ins through the host
+    // callbacks; none looks at an action. Inside a field a "\" goes before every "|" and "~"
+    // that does not already follow one.
+    //
+    // The reference of action type (or plug-in action index) `index` of `object`: for a linked
+    // object "!" and the character (object id + 35) first, then the character (index + 35); no
+    // terminator. "" without an object.
+    [[nodiscard]] static std::string EncodeReference(const QelInstance* object, int index);
+    // EncodeText of the decimal digits of `number`.
+    [[nodiscard]] static std::string EncodeNumber(int number, QelInstance* object, FieldEnd end);
+    // `text` as one field, then its terminator. A "{" that does not follow a "\" opens an
+    // expression, up to the next "}" that does not follow a "\" or the end of the text; it is
+    // compiled by `object`'s engine and written as "{", its escaped token string and "}", or left
+    // out entirely when it does not compile (the engine shows the error, the object counts it).
+    // "" without an object.
+    [[nodiscard]] static std::string EncodeText(std::string_view text, QelInstance* object,
+                                                FieldEnd end);
+    // A token string from the engine as one field: escaped, but never read for braces again (a
+    // string constant may hold them). "" without an object.
+    [[nodiscard]] static std::string EncodeTokens(std::string_view tokens,
+                                                  const QelInstance* object, FieldEnd end);
+
+protected:
+    void SetBoxSize(ChartSize size) { m_boxSize = size; }
+    [[nodiscard]] int GetNextNumber() const { return m_nextNumber; }
+    // Element `index` of a plug-in's initial values: the int or the text it points to, or
+    // `fallback` without the array or the element.
+    [[nodiscard]] static int InitialInt(QelInitialValues values, int index, int fallback);
+    [[nodiscard]] static std::string InitialText(QelInitialValues values, int index,
+                                                 std::string_view fallback);
+
+private:
+    void Bind(QelInstance* owner, QelInitialValues values);
+    void ReleaseInstance();
+    void LoadOwner(Archive& archive);
+    void TransferBlock(Archive& archive);
+    [[nodiscard]] std::string Caption() const;
+
+    int m_visited = 0;
+    int m_number = 0;
+    Action* m_next = nullptr;
+    int m_nextNumber = -1;
+    std::string m_comment;
+    void* m_instance = nullptr;
+    ChartPoint m_position;
+    int m_type;
+    QelInstance* m_owner = nullptr;
+    ActionEntryPoints m_exports;
+    ChartSize m_boxSize{160, 60};
+    ChartSize m_margin{5, 5};
+};

@@ -1,0 +1,420 @@
+#include "model/expression/ExpressionEngine.h"
+
+#include "model/services/Clock.h"
+#include "model/expression/ExpressionCall.h"
+#include "model/expression/ExpressionCompiler.h"
+#include "model/expression/ExpressionEvaluator.h"
+#include "model/expression/ExpressionProgram.h"
+#include "model/services/MessageService.h"
+#include "util/Numbers.h"
+#include "util/Utility.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <utility>
+
+namespace {
+
+struct FunctionRow {
+    std::string_view name;
+    int id;
+    FunctionCategory category;
+    int helpId;
+};
+
+// Registration order; ids 62 and 73 belong to no function.
+constexpr FunctionRow kFunctionRows[] = {
+    {"abs", 60, kMathFunctions, 2228},      {"rnd", 61, kMathFunctions, 2229},
+    {"acos", 63, kMathFunctions, 2230},     {"asin", 64, kMathFunctions, 2231},
+    {"atan", 65, kMathFunctions, 2232},     {"sin", 66, kMathFunctions, 2233},
+    {"ceil", 67, kMathFunctions, 2234},     {"cos", 68, kMathFunctions, 2235},
+    {"sqrt", 69, kMathFunctions, 2236},     {"floor", 70, kMathFunctions, 2237},
+    {"log", 71, kMathFunctions, 2238},      {"tan", 72, kMathFunctions, 2239},
+    {"Date", 74, kTimeDateFunctions, 2240}, {"Day", 75, kTimeDateFunctions, 2241},
+    {"Month", 76, kTimeDateFunctions, 2242}, {"Year", 77, kTimeDateFunctions, 2243},
+    {"Time", 78, kTimeDateFunctions, 2244}, {"Hour", 79, kTimeDateFunctions, 2245},
+    {"Minute", 80, kTimeDateFunctions, 2246}, {"Second", 81, kTimeDateFunctions, 2247},
+    {"Char", 82, kStringFunctions, 2256},   {"Token", 83, kStringFunctions, 2257},
+    {"Left", 84, kStringFunctions, 2258},   {"Right", 85, kStringFunctions, 2259},
+    {"Mid", 86, kStringFunctions, 2260},    {"Len", 87, kStringFunctions, 2261},
+};
+
+struct BuiltInRow {
+    int index;
+    std::string_view name;
+    VariableCategory category;
+    int descriptionId;
+};
+
+constexpr BuiltInRow kBuiltInRows[] = {
+    {0, "timer", kMiscellaneousCategory, 2248}, {1, "mouseX", kMiscellaneousCategory, 2249},
+    {2, "mouseY", kMiscellaneousCategory, 2250}, {3, "key", kMiscellaneousCategory, 2251},
+    {4, "event", kMiscellaneousCategory, 2252},  {40, "PI", kConstantCategory, 2253},
+};
+
+constexpr double kPi = 3.141592653589793;
+
+// Message ids of the error codes 1 to 8 (3 has no message).
+int ErrorMessageId(int code)
+{
+    constexpr int kIds[] = {0, 2204, 2205, 0, 2206, 2207, 2208, 2209, 2210};
+    return code >= 0 && code < static_cast<int>(std::size(kIds)) ? kIds[code] : 0;
+}
+
+// Category names have no numbers of their own in the dialogs; these texts hold them.
+constexpr int kVariableCategoryNames = 2290; // 2290 to 2292 for categories 1 to 3
+constexpr int kFunctionCategoryNames = 2293; // 2293 to 2296 for categories 1 to 4
+
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+bool IsKind(int kind)
+{
+    return kind >= kUserVariable && kind <= kBuiltInVariable;
+}
+
+bool IsIndex(int index)
+{
+    return index >= 0 && index < ExpressionEngine::kSlots;
+}
+
+// Picks a program's place from the length and the first and last eight bytes: enough to spread
+// the token strings of a project, and cheap. Places are checked against the whole string.
+std::uint64_t TokenHash(std::string_view tokens)
+{
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (tokens.size() >= 8) {
+        std::memcpy(&head, tokens.data(), 8); // fixed-size copies: single loads
+        std::memcpy(&tail, tokens.data() + tokens.size() - 8, 8);
+    } else {
+        for (const char c : tokens)
+            head = head << 8 | static_cast<unsigned char>(c);
+        tail = head;
+    }
+    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ tokens.size();
+    return mixed ^ (mixed >> 29);
+}
+
+// A zero byte ends the text, as it would end the zero-terminated strings callers pass.
+std::string_view UpToZero(std::string_view text)
+{
+    return text.substr(0, text.find('\0'));
+}
+
+} // namespace
+
+ExpressionEngine::ExpressionEngine() : m_clock(&Clock::System())
+{
+    for (const FunctionRow& row : kFunctionRows)
+        AddFunction(std::string(row.name), LoadStringResource(row.helpId), row.category, row.id);
+}
+
+ExpressionEngine::~ExpressionEngine()
+{
+    ClearFunctions();
+}
+
+void ExpressionEngine::ClearPrograms()
+{
+    for (std::unique_ptr<ExpressionProgram>& place : m_programs)
+        place.reset();
+}
+
+void ExpressionEngine::SetMessageService(MessageService* messages)
+{
+    m_messages = messages;
+}
+
+void ExpressionEngine::SetClock(const Clock& clock)
+{
+    m_clock = &clock;
+}
+
+bool ExpressionEngine::AddFunction(std::string name, std::string helpText,
+                                   FunctionCategory category, int id)
+{
+    if (!IsValidName(name))
+        return false;
+    auto entry = std::make_unique<FunctionEntry>(name, std::move(helpText), category, id);
+    m_functions.insert_or_assign(std::move(name), std::move(entry));
+    return true;
+}
+
+int ExpressionEngine::FunctionId(std::string_view name) const
+{
+    const auto it = m_functions.find(name);
+    return it == m_functions.end() ? 0 : it->second->Id();
+}
+
+void ExpressionEngine::ClearFunctions()
+{
+    m_functions.clear();
+}
+
+std::vector<const FunctionEntry*> ExpressionEngine::Functions() const
+{
+    std::vector<const FunctionEntry*> entries;
+    entries.reserve(m_functions.size());
+    for (const auto& [name, entry] : m_functions)
+        entries.push_back(entry.get());
+    return entries;
+}
+
+Variable* ExpressionEngine::AddVariable(std::string_view name, std::string_view description,
+                                        int kind, VariableCategory category, int index,
+                                        std::string_view value, bool readOnly)
+{
+    if (!IsValidName(name) || FindVariable(name) || category == kFreeSlot || !IsKind(kind))
+        return nullptr;
+    auto& table = m_tables[static_cast<size_t>(kind)];
+    if (kind == kUserVariable) {
+        if (index != -1)
+            return nullptr;
+        const auto free = std::find_if(table.begin(), table.end(),
+                                       [](const Variable& slot) { return !slot.IsInUse(); });
+        if (free == table.end())
+            return nullptr;
+        index = static_cast<int>(free - table.begin());
+    } else if (!IsIndex(index) || table[static_cast<size_t>(index)].IsInUse()) {
+        return nullptr;
+    }
+    Variable& slot = table[static_cast<size_t>(index)];
+    slot.m_name = name;
+    slot.m_description = description;
+    slot.m_category = category;
+    slot.m_readOnly = readOnly;
+    slot.SetValue(value);
+    return &slot;
+}
+
+void ExpressionEngine::AddBuiltInVariables()
+{
+    for (const BuiltInRow& row : kBuiltInRows) {
+        const std::string value = row.index == 40 ? Numbers::FormatFloat(kPi) : "0";
+        AddVariable(row.name, LoadStringResource(row.descriptionId), kBuiltInVariable,
+                    row.category, row.index, value, false);
+    }
+}
+
+void ExpressionEngine::RemoveVariable(std::string_view name)
+{
+    if (Variable* variable = FindVariable(name))
+        variable->m_category = kFreeSlot;
+}
+
+const Variable* ExpressionEngine::FindVariable(std::string_view name, int* kind, int* index) const
+{
+    for (int i = 0; i < kSlots; ++i) {
+        for (int k = kBuiltInVariable; k >= kUserVariable; --k) {
+            const Variable& slot = m_tables[static_cast<size_t>(k)][static_cast<size_t>(i)];
+            if (slot.IsInUse() && EqualNoCase(slot.Name(), name)) {
+                if (kind)
+                    *kind = k;
+                if (index)
+                    *index = i;
+                return &slot;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Variable* ExpressionEngine::FindVariable(std::string_view name, int* kind, int* index)
+{
+    return const_cast<Variable*>(std::as_const(*this).FindVariable(name, kind, index));
+}
+
+const Variable* ExpressionEngine::SlotAt(int index, int kind) const
+{
+    if (!IsIndex(index) || !IsKind(kind))
+        return nullptr;
+    return &m_tables[static_cast<size_t>(kind)][static_cast<size_t>(index)];
+}
+
+Variable* ExpressionEngine::Slot(int index, int kind)
+{
+    return const_cast<Variable*>(SlotAt(index, kind));
+}
+
+const Variable* ExpressionEngine::VariableAt(int index, int kind) const
+{
+    const Variable* slot = SlotAt(index, kind);
+    return slot && slot->IsInUse() ? slot : nullptr;
+}
+
+Variable* ExpressionEngine::VariableAt(int index, int kind)
+{
+    return const_cast<Variable*>(std::as_const(*this).VariableAt(index, kind));
+}
+
+int ExpressionEngine::CountVariables(int kind) const
+{
+    if (!IsKind(kind))
+        return 0;
+    const auto& table = m_tables[static_cast<size_t>(kind)];
+    return static_cast<int>(std::count_if(table.begin(), table.end(),
+                                          [](const Variable& slot) { return slot.IsInUse(); }));
+}
+
+bool ExpressionEngine::SetVariable(std::string_view name, std::string_view value)
+{
+    Variable* variable = FindVariable(name);
+    if (!variable || variable->IsReadOnly())
+        return false;
+    variable->SetValue(value);
+    return true;
+}
+
+bool ExpressionEngine::SetVariableAt(int index, std::string_view value, int kind)
+{
+    Variable* slot = Slot(index, kind);
+    if (!slot || slot->IsReadOnly())
+        return false;
+    slot->SetValue(value);
+    return true;
+}
+
+bool ExpressionEngine::SetVariableIntAt(int index, int number, int kind)
+{
+    return SetVariableAt(index, Numbers::FormatInt(number), kind);
+}
+
+bool ExpressionEngine::IsValidName(std::string_view text)
+{
+    if (text.empty() || !(IsLetter(text[0]) || text[0] == '_'))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return IsLetter(c) || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+bool ExpressionEngine::Compile(std::string_view text, std::string& output)
+{
+    m_error = false;
+    ExpressionCall call;
+    (void)ExpressionCompiler(*this, call).Compile(UpToZero(text), output);
+    return Finish(call);
+}
+
+bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, ExpressionInput input)
+{
+    m_error = false;
+    ExpressionCall call;
+    std::string compiled;
+    std::string_view tokens = text;
+    if (input == ExpressionInput::Expression) {
+        if (!ExpressionCompiler(*this, call).Compile(UpToZero(text), compiled))
+            return Finish(call);
+        tokens = compiled;
+    }
+    // Constants of a token string view it, so when `text` lies in `result` the value is built
+    // aside and moved in at the end.
+    const std::less<const char*> before;
+    const bool aliased = !result.empty() && !before(text.data(), result.data()) &&
+                         before(text.data(), result.data() + result.size());
+    if (aliased) {
+        std::string value;
+        Run(tokens, call, value);
+        result = std::move(value);
+    } else {
+        result.clear();
+        Run(tokens, call, result);
+    }
+    return Finish(call);
+}
+
+void ExpressionEngine::Run(std::string_view tokens, ExpressionCall& call, std::string& value)
+{
+    std::unique_ptr<ExpressionProgram>& place = m_programs[TokenHash(tokens) % kProgramPlaces];
+    if (place && place->Tokens() == tokens) {
+        if (place->Run(*this, call, value))
+            return;
+        call = ExpressionCall(); // the evaluator starts again from the beginning
+        ExpressionEvaluator(*this, call, tokens).Run().AppendTo(value);
+        return;
+    }
+    auto program = std::make_unique<ExpressionProgram>(tokens);
+    ExpressionEvaluator(*this, call, tokens, program.get()).Run().AppendTo(value);
+    if (program->Finish())
+        place = std::move(program);
+}
+
+int ExpressionEngine::EvaluateInt(std::string_view text, int& error, ExpressionInput input)
+{
+    std::string result;
+    if (!Evaluate(text, result, input)) {
+        error = 1;
+        return 0;
+    }
+    error = 0;
+    return Numbers::ParseIntPrefix(result);
+}
+
+bool ExpressionEngine::CheckExpression(std::string_view text)
+{
+    std::string scratch;
+    return Evaluate(text, scratch);
+}
+
+void ExpressionEngine::ReportError(int code)
+{
+    const bool shown = m_error;
+    m_error = true;
+    if (!shown)
+        ShowError(code);
+}
+
+void ExpressionEngine::ReportError(ExpressionCall& call, ExpressionError error)
+{
+    m_error = true;
+    if (!call.Failed())
+        call.m_firstError = static_cast<int>(error);
+}
+
+bool ExpressionEngine::Finish(const ExpressionCall& call)
+{
+    // The box opens only now that this call's parse is over: the box's loop may run another
+    // compile or evaluation on this engine, which then cannot meet this one half-way.
+    if (call.Failed())
+        ShowError(call.FirstError());
+    m_error = call.Failed();
+    return !call.Failed();
+}
+
+void ExpressionEngine::ShowError(int code)
+{
+    const int id = ErrorMessageId(code);
+    if (m_messages && id != 0)
+        m_messages->Show(id);
+}
+
+std::string ExpressionEngine::VariableCategoryName(int category)
+{
+    if (category < kUserCategory || category > kMiscellaneousCategory)
+        return {};
+    return LoadStringResource(kVariableCategoryNames + category - kUserCategory);
+}
+
+std::string ExpressionEngine::FunctionCategoryName(int category)
+{
+    if (category < kMiscellaneousFunctions || category > kStringFunctions)
+        return {};
+    return LoadStringResource(kFunctionCategoryNames + category - kMiscellaneousFunctions);
+}

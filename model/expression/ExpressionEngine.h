@@ -1,0 +1,142 @@
+#pragma once
+
+#include "model/expression/FunctionEntry.h"
+#include "model/expression/Variable.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Clock;
+class ExpressionCall;
+class ExpressionProgram;
+class MessageService;
+enum class ExpressionError : int;
+
+// What Evaluate receives: expression text to compile first, or a token string made by Compile.
+enum class ExpressionInput { Expression, TokenString };
+
+// The variables of one plug-in object, the built-in functions, and the compiling and evaluating
+// of expressions over them. One per QelInstance, used on the user interface thread only.
+//
+// Variables live in three tables (VariableKind) of kSlots slots each and are addressed by kind
+// and index 0 to kSlots - 1; an index never changes while its variable exists. Names are unique
+// over all three tables, letter case ignored.
+//
+// Errors: every compile and every evaluation shows at most one message box, for its first
+// error, through the message service (none is shown while no service is set). The box opens
+// when the call's work is done, just before it returns. It is modal and its loop still runs
+// timers, so another compile or evaluation on this engine may run while it is open; each call
+// keeps its own parse state and error record, and its result depends on its own errors only.
+// HasError tells whether the compile or evaluation that finished last failed (or an error was
+// reported since ClearError).
+class ExpressionEngine {
+public:
+    static constexpr int kSlots = 88;
+
+    // Registers the 26 built-in functions; every slot starts free; the error flag is clear.
+    ExpressionEngine();
+    ~ExpressionEngine();
+    ExpressionEngine(const ExpressionEngine&) = delete;
+    ExpressionEngine& operator=(const ExpressionEngine&) = delete;
+
+    // Borrowed; may be set (or changed) after construction, before the first error is shown.
+    void SetMessageService(MessageService* messages);
+    // Borrowed; the Date and Time functions read it. Clock::System() until set.
+    void SetClock(const Clock& clock);
+    [[nodiscard]] const Clock& GetClock() const { return *m_clock; }
+
+    // Function table. A name is refused when IsValidName refuses it; an existing entry of the
+    // same name is replaced.
+    bool AddFunction(std::string name, std::string helpText, FunctionCategory category, int id);
+    // The id of the function with exactly this name (letter case counts), 0 when there is none.
+    [[nodiscard]] int FunctionId(std::string_view name) const;
+    void ClearFunctions();
+    // Every entry, in name order (exact case).
+    [[nodiscard]] std::vector<const FunctionEntry*> Functions() const;
+
+    // Puts a variable into a slot: kind kUserVariable takes index -1 (the lowest free slot) only;
+    // the other kinds take an index 0 to kSlots - 1 of a free slot. Null for an invalid or
+    // already used name, a full user table, a wrong index or kind, a taken slot, or category
+    // kFreeSlot. Nothing is reported.
+    Variable* AddVariable(std::string_view name, std::string_view description, int kind,
+                          VariableCategory category, int index, std::string_view value,
+                          bool readOnly);
+    // The six variables every plug-in object has: timer, mouseX, mouseY, key, event (indexes
+    // 0 to 4) and PI (index 40), of kind kBuiltInVariable, writable.
+    void AddBuiltInVariables();
+    // Frees the slot of the named variable; its texts stay until the slot is reused.
+    void RemoveVariable(std::string_view name);
+    // The variable of that name, letter case ignored; `kind` and `index` receive its place.
+    Variable* FindVariable(std::string_view name, int* kind = nullptr, int* index = nullptr);
+    const Variable* FindVariable(std::string_view name, int* kind = nullptr,
+                                 int* index = nullptr) const;
+    // The slot when it is in use; null when it is free or outside the tables (index or kind
+    // out of range, as a plug-in may pass).
+    [[nodiscard]] Variable* VariableAt(int index, int kind);
+    [[nodiscard]] const Variable* VariableAt(int index, int kind) const;
+    // The slot whether or not it is in use; null outside the tables.
+    [[nodiscard]] const Variable* SlotAt(int index, int kind) const;
+    [[nodiscard]] int CountVariables(int kind) const;
+    // False for an unknown name or a read-only variable.
+    bool SetVariable(std::string_view name, std::string_view value);
+    // Stores into the slot whether or not it is in use (a free slot stays free); false for a
+    // read-only slot or an index or kind outside the tables.
+    bool SetVariableAt(int index, std::string_view value, int kind);
+    bool SetVariableIntAt(int index, int number, int kind);
+    // Not empty, a letter or "_" first, then letters, digits and "_" (ASCII).
+    [[nodiscard]] static bool IsValidName(std::string_view text);
+
+    // Appends the token string of `text` to `output`; false after an error (output then holds
+    // the tokens before it). The text ends at its first zero byte.
+    [[nodiscard]] bool Compile(std::string_view text, std::string& output);
+    // True when no error occurred. After a compile error `result` is left as it was; after an
+    // evaluation error it holds what the parse gave, which callers should not use. A token
+    // string must come from Compile against these tables; its bytes are checked all the same.
+    // `result` may be the string that `text` views.
+    [[nodiscard]] bool Evaluate(std::string_view text, std::string& result,
+                                ExpressionInput input = ExpressionInput::Expression);
+    // Evaluate, then the result's leading integer (2.7 gives 2, text without digits 0); on
+    // failure `error` is 1 and the value 0, else `error` is 0.
+    [[nodiscard]] int EvaluateInt(std::string_view text, int& error,
+                                  ExpressionInput input = ExpressionInput::Expression);
+    // Evaluates into a scratch result; an invalid expression shows its first error.
+    [[nodiscard]] bool CheckExpression(std::string_view text);
+    // Forgets the token strings kept for evaluating them again faster; results do not change.
+    void ClearPrograms();
+
+    // Shows the message of `code` unless the error flag is set, then sets it.
+    void ReportError(int code);
+    // For the compile or evaluation `call`: records the error in `call` unless it already had
+    // one, and sets the error flag. The call's first error is shown when the call ends.
+    void ReportError(ExpressionCall& call, ExpressionError error);
+    [[nodiscard]] bool HasError() const { return m_error; }
+    void ClearError() { m_error = false; }
+
+    // The names the Variables and Functions dialogs show for the categories; "" for others.
+    [[nodiscard]] static std::string VariableCategoryName(int category);
+    [[nodiscard]] static std::string FunctionCategoryName(int category);
+
+private:
+    [[nodiscard]] Variable* Slot(int index, int kind);
+    // Shows the first error of `call`, then leaves the error flag as the call ends.
+    bool Finish(const ExpressionCall& call);
+    // Evaluates a token string, through its program when it has one, appending the value's
+    // text to `value`.
+    void Run(std::string_view tokens, ExpressionCall& call, std::string& value);
+    void ShowError(int code);
+
+    std::map<std::string, std::unique_ptr<FunctionEntry>, std::less<>> m_functions;
+    std::array<std::array<Variable, kSlots>, 3> m_tables;
+    bool m_error = false;
+    MessageService* m_messages = nullptr;
+    const Clock* m_clock;
+    // Token strings already evaluated, as programs, in places picked by a hash of the token
+    // string (a newer one takes the place of an older one). Programs address variables by slot,
+    // so they never go stale.
+    static constexpr size_t kProgramPlaces = 256;
+    std::array<std::unique_ptr<ExpressionProgram>, kProgramPlaces> m_programs;
+};

@@ -1,9 +1,0 @@
-#include "sign/SignSleeper.h"
-
-#include <chrono>
-#include <thread>
-
-void SignSleeper::Sleep(int32_t milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}

@@ -1,0 +1,687 @@
+// The program's windows on a display: the test starts the real application with a project file
+// on its command line (as `lumbra project.lbp` would) and drives its frame, menus, presentation
+// window and console, on a virtual display of its own (Xvfb). Every case leaves the program as
+// it found it, except the last, which closes it.
+
+#include "model/actions/Action.h"
+#include "model/actions/ActionChart.h"
+#include "model/actions/ActionTimer.h"
+#include "model/document/Doc.h"
+#include "model/plugin/QelInstance.h"
+#include "platform/Settings.h"
+#include "support/FakeServices.h"
+#include "support/FileContent.h"
+#include "support/RecorderClient.h"
+#include "ui/app/App.h"
+#include "ui/frame/CommandIds.h"
+#include "ui/document/DocManager.h"
+#include "ui/frame/Frame.h"
+#include "ui/document/PresentDocView.h"
+#include "ui/document/ProjectArchive.h"
+#include "ui/document/ProjectDocument.h"
+#include "ui/document/TextBridge.h"
+#include "ui/app/ToolsMenu.h"
+#include "ui/present/ViewOutput.h"
+#include "ui/present/ViewPresent.h"
+#include "ui/present/ViewPresentFrame.h"
+#include "util/Utility.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/testing.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// What main prepared before the program started.
+struct Environment {
+    fs::path folder;      // everything of the run, removed at the end
+    fs::path project;     // the file on the command line
+    fs::path toolsOutput; // where the Tools entry makes its files
+};
+Environment g_env;
+
+constexpr char kAuthor[] = "Smith";
+constexpr char kDescription[] = "A sign that says hello";
+// The sign's own action types.
+constexpr int kEffectAction = 20;
+constexpr int kFontAction = 24;
+
+// Dispatches events, posted calls and idle work once, waiting up to 10 ms for an event.
+void PumpOnce()
+{
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+        loop->DispatchTimeout(10);
+    }
+    wxTheApp->ProcessPendingEvents();
+    while (wxTheApp->ProcessIdle()) {
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& condition, double seconds = 10)
+{
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    while (!condition()) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        PumpOnce();
+    }
+    return true;
+}
+
+// Steps that run from a timer, so that they go on inside a play's own event pumping (the play
+// holds the thread until it is stopped). Each step acts once, then waits for its condition.
+class Steps final : public wxEvtHandler {
+public:
+    using Action = std::function<void()>;
+    using Condition = std::function<bool()>;
+
+    void Add(std::string name, Action action, Condition until = [] { return true; })
+    {
+        m_steps.push_back({std::move(name), std::move(action), std::move(until)});
+    }
+
+    // Runs every step; on a timeout `onTimeout` unwinds whatever holds the thread. Returns the
+    // name of the step that did not finish, or "" when all did.
+    std::string Run(double seconds, Action onTimeout)
+    {
+        m_deadline = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        m_onTimeout = std::move(onTimeout);
+        wxTimer timer(this);
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+        timer.Start(10);
+        PumpUntil([this] { return m_next >= m_steps.size() || m_failed; }, seconds + 5);
+        timer.Stop();
+        return m_failed || m_next < m_steps.size() ? m_steps[m_next].name : std::string();
+    }
+
+private:
+    struct Step {
+        std::string name;
+        Action action;
+        Condition until;
+    };
+
+    void Tick()
+    {
+        if (m_busy || m_failed || m_next >= m_steps.size()) {
+            return;
+        }
+        m_busy = true;
+        Step& step = m_steps[m_next];
+        if (!m_started) {
+            m_started = true;
+            step.action();
+        }
+        if (step.until()) {
+            ++m_next;
+            m_started = false;
+        } else if (Clock::now() > m_deadline) {
+            m_failed = true;
+            if (m_onTimeout) {
+                m_onTimeout();
+            }
+        }
+        m_busy = false;
+    }
+
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    bool m_started = false;
+    bool m_busy = false;
+    bool m_failed = false;
+    Clock::time_point m_deadline;
+    Action m_onTimeout;
+};
+
+Frame& MainFrame()
+{
+    return *wxGetApp().GetFrame();
+}
+
+ProjectDocument* CurrentProject()
+{
+    return dynamic_cast<ProjectDocument*>(wxGetApp().GetDocManager()->GetCurrentDocument());
+}
+
+ViewPresentFrame* PresentFrameOf(ProjectDocument& project)
+{
+    for (wxView* view : project.GetViewsVector()) {
+        if (auto* present = dynamic_cast<PresentDocView*>(view)) {
+            return present->GetPresentFrame();
+        }
+    }
+    return nullptr;
+}
+
+void SendCommand(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(&MainFrame());
+    MainFrame().GetEventHandler()->ProcessEvent(event);
+}
+
+bool IsEnabled(int id)
+{
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(&MainFrame());
+    MainFrame().GetEventHandler()->ProcessEvent(event);
+    return !event.GetSetEnabled() || event.GetEnabled();
+}
+
+// One line of the recorder's log that says action `type` ran.
+bool Ran(const RecorderClient& recorder, int type)
+{
+    const std::string line = "ActionExecute(" + std::to_string(type) + ")";
+    for (const std::string& logged : recorder.Lines()) {
+        if (logged == line) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the display shows of `area` (client coordinates) of `window`.
+wxImage ScreenPicture(wxWindow& window, const wxRect& area)
+{
+    const wxPoint corner = window.ClientToScreen(area.GetPosition());
+    wxBitmap shot(area.GetSize());
+    wxMemoryDC memory(shot);
+    wxScreenDC screen;
+    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, corner.x, corner.y);
+    memory.SelectObject(wxNullBitmap);
+    return shot.ConvertToImage();
+}
+
+// What the view paints of `area` (view coordinates), drawn into a picture.
+wxImage PaintedPicture(ViewPresent& view, const wxRect& area)
+{
+    const wxSize client = view.GetClientSize();
+    wxBitmap picture(client);
+    {
+        wxMemoryDC memory(picture);
+        view.DrawContents(memory, wxRect(wxPoint(0, 0), client));
+    }
+    return picture.ConvertToImage().GetSubImage(area);
+}
+
+// Counts the sign's requests to be painted again.
+class RedrawCounter final : public DocObserver {
+public:
+    void OnUpdate(UpdateHint hint, const UpdateDetail& /*detail*/) override
+    {
+        count += hint == UpdateHint::RedrawObject ? 1 : 0;
+    }
+    int count = 0;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(wxGetApp().GetFrame(), nullptr);
+        ASSERT_TRUE(PumpUntil([] {
+            return CurrentProject() != nullptr && MainFrame().IsShown() &&
+                   MainFrame().GetMenuKind() != MenuKind::NoProject;
+        }));
+    }
+};
+
+TEST_F(WindowTest, StartsWithTheProjectFromTheCommandLineInAPresentationWindow)
+{
+    ProjectDocument& project = *CurrentProject();
+    EXPECT_EQ(FromWx(project.GetFilename()), g_env.project.string());
+    EXPECT_EQ(project.GetModel().GetSummary().surname, kAuthor);
+    EXPECT_EQ(project.GetModel().GetSummary().description, kDescription);
+    ASSERT_NE(PresentFrameOf(project), nullptr);
+    EXPECT_EQ(PresentFrameOf(project)->GetTitle(),
+              "Presentation:" + project.GetUserReadableName());
+    ASSERT_TRUE(PumpUntil([] { return MainFrame().IsShown(); }));
+    EXPECT_EQ(MainFrame().GetMenuKind(), MenuKind::PresentationBeginner);
+    EXPECT_TRUE(PumpUntil([] { return MainFrame().GetTitle() == "VemraLumbra - start.lbp"; }))
+        << MainFrame().GetTitle();
+    EXPECT_NE(MainFrame().GetMenuBar()->FindMenu("&Generate"), wxNOT_FOUND);
+    EXPECT_EQ(MainFrame().GetMenuBar()->FindMenu("&View"), wxNOT_FOUND);
+    ASSERT_NE(MainFrame().GetToolBar(), nullptr);
+    EXPECT_EQ(MainFrame().GetToolBar()->GetId(), Frame::kToolbarId);
+    EXPECT_EQ(MainFrame().GetToolBar()->GetToolShortHelp(Cmd::Play), "Play");
+    // The recent-file list holds the file, shown before Exit.
+    wxMenu* file = MainFrame().GetMenuBar()->GetMenu(0);
+    EXPECT_NE(file->FindItem(wxID_FILE1), nullptr);
+    EXPECT_TRUE(IsEnabled(Cmd::Play));
+    EXPECT_FALSE(IsEnabled(Cmd::Stop));
+    EXPECT_FALSE(IsEnabled(Cmd::Cascade));
+}
+
+TEST_F(WindowTest, SavesAndOpensAProjectThroughTheFrame)
+{
+    ProjectDocument& project = *CurrentProject();
+    project.GetModel().GetSummary().organisation = "Vemra & Co";
+    project.Modify(true);
+    const fs::path saved = g_env.folder / "saved copy.lbp";
+    project.SetFilename(ToWx(saved.string()), true);
+    SendCommand(Cmd::FileSave);
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_FALSE(project.IsModified());
+    // No temporary file is left beside it.
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(g_env.folder)) {
+        files += entry.path().filename().string().starts_with("saved copy.lbp") ? 1 : 0;
+    }
+    EXPECT_EQ(files, 1);
+
+    SendCommand(Cmd::FileClose);
+    ASSERT_TRUE(PumpUntil([] { return wxGetApp().GetDocManager()->GetDocuments().empty(); }));
+    ASSERT_TRUE(PumpUntil([] { return MainFrame().GetMenuKind() == MenuKind::NoProject; }));
+    // Without a project its commands are off, the toolbar's buttons too, and the caption is
+    // the program's name alone.
+    for (int command : {Cmd::Play, Cmd::Stop, Cmd::Wizard, Cmd::CopyHtml, Cmd::CreateHtmlFile,
+                        Cmd::BrowserPreview}) {
+        EXPECT_FALSE(IsEnabled(command)) << command;
+    }
+    MainFrame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(MainFrame().GetToolBar()->GetToolEnabled(Cmd::Play));
+    EXPECT_TRUE(PumpUntil([] { return MainFrame().GetTitle() == "VemraLumbra"; }));
+    // The most recent file, from the File menu.
+    wxMenu* file = MainFrame().GetMenuBar()->GetMenu(0);
+    ASSERT_NE(file->FindItem(wxID_FILE1), nullptr);
+    EXPECT_TRUE(file->FindItem(wxID_FILE1)->GetItemLabel().EndsWith("saved copy.lbp"));
+    SendCommand(wxID_FILE1);
+    ASSERT_TRUE(PumpUntil([] { return CurrentProject() != nullptr; }));
+    EXPECT_EQ(FromWx(CurrentProject()->GetFilename()), saved.string());
+    const ProjectSummary& summary = CurrentProject()->GetModel().GetSummary();
+    EXPECT_EQ(summary.organisation, "Vemra & Co");
+    EXPECT_EQ(summary.surname, kAuthor);
+    EXPECT_FALSE(CurrentProject()->IsModified());
+    ASSERT_TRUE(PumpUntil([] { return MainFrame().GetMenuKind() != MenuKind::NoProject; }));
+}
+
+TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
+{
+    ProjectDocument& project = *CurrentProject();
+    Doc& doc = project.GetModel();
+    QelInstance* linked = doc.AddLinkedObject(LUMBRA_TEST_PLUGIN_DIR "/Recorder.qel");
+    ASSERT_NE(linked, nullptr);
+    RecorderClient recorder(*linked);
+    QelInstance& sign = doc.GetProjectObject();
+    // MouseDown arms timer 5 for a tenth of a second and runs recorder action 21; Key runs 23;
+    // Timer runs 25.
+    auto chain = [&](int event, std::vector<std::pair<QelInstance*, int>> actions,
+                     QelInitialValues values = nullptr) {
+        ActionChart& chart = *sign.GetChart(event);
+        Action* last = &chart.GetAction(0);
+        int y = 100;
+        for (const auto& [owner, type] : actions) {
+            Action* next = chart.CreateAction(*owner, type, {10, y += 80},
+                                              type == ActionTimer::kType ? values : nullptr);
+            ASSERT_NE(next, nullptr);
+            ASSERT_EQ(last->Connect(*next), 1);
+            last = next;
+        }
+    };
+    int timerId = 5;
+    int tenths = 1;
+    const void* timerValues[] = {&timerId, &tenths};
+    chain(3, {{&sign, ActionTimer::kType}, {linked, 21}}, timerValues);
+    chain(10, {{linked, 23}});
+    chain(11, {{linked, 25}});
+
+    ViewPresentFrame& frame = *PresentFrameOf(project);
+    ViewPresent& view = *frame.GetPresent();
+    ViewOutput& console = *frame.GetOutput();
+    wxUIActionSimulator simulator;
+    const wxPoint centre = view.ClientToScreen(view.CalcScrolledPosition(
+        view.GetObjectRect().GetPosition() + view.GetObjectRect().GetSize() / 2));
+    bool closed = true;
+
+    Steps steps;
+    steps.Add("play", [] { SendCommand(Cmd::Play); }, [&] { return doc.IsRunning() != 0; });
+    steps.Add("console", [] {}, [&] { return console.GetValue().Contains("Playing..."); });
+    // The toolbar follows at the next idle time: Stop is the one command left.
+    steps.Add("toolbar", [] {}, [] {
+        const wxToolBar& toolbar = *MainFrame().GetToolBar();
+        return !toolbar.GetToolEnabled(Cmd::Play) && toolbar.GetToolEnabled(Cmd::Stop) &&
+               !toolbar.GetToolEnabled(Cmd::Wizard);
+    });
+    steps.Add("click", [&] {
+        simulator.MouseMove(centre);
+        simulator.MouseClick();
+    }, [&] { return Ran(recorder, 21); });
+    steps.Add("timer", [] {}, [&] { return Ran(recorder, 25); });
+    steps.Add("key", [&] {
+        view.SetFocus();
+        simulator.Char('k');
+    }, [&] { return Ran(recorder, 23); });
+    // The sign has animated for a while (or two seconds have passed) when the picture is taken.
+    RedrawCounter redraws;
+    doc.AddObserver(redraws);
+    Clock::time_point shotDue;
+    steps.Add("animate", [&] { shotDue = Clock::now() + std::chrono::seconds(2); },
+              [&] { return redraws.count >= 20 || Clock::now() > shotDue; });
+    steps.Add("screenshot", [&] {
+        // The whole main window: toolbar, the tab with the sign and the console, status lines.
+        Frame& main = MainFrame();
+        const wxImage shot = ScreenPicture(
+            main, wxRect(main.ScreenToClient(main.GetScreenPosition()), main.GetSize()));
+        fs::create_directories(LUMBRA_BIN_DIR "/../tests/artifacts");
+        shot.SaveFile(LUMBRA_BIN_DIR "/../tests/artifacts/playing-sign.png", wxBITMAP_TYPE_PNG);
+    });
+    // A hidden object leaves the window's background where it stood, not its last picture.
+    int ticks = 0;
+    bool hiddenIsBackground = false;
+    steps.Add("hide", [&] { sign.SetVisible(0); }, [&] { return ++ticks > 5; });
+    steps.Add("hidden", [&] {
+        const wxImage picture = PaintedPicture(view, view.GetObjectRect());
+        const wxColour background = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+        hiddenIsBackground = picture.IsOk();
+        for (int y = 0; y < picture.GetHeight(); ++y) {
+            for (int x = 0; x < picture.GetWidth(); ++x) {
+                hiddenIsBackground = hiddenIsBackground &&
+                                     picture.GetRed(x, y) == background.Red() &&
+                                     picture.GetGreen(x, y) == background.Green() &&
+                                     picture.GetBlue(x, y) == background.Blue();
+            }
+        }
+        sign.SetVisible(1);
+    });
+    steps.Add("close refused", [&] {
+        wxTEST_DIALOG(closed = MainFrame().Close(),
+                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("message 2203"));
+    });
+    // Ctrl+S reaches the document even while the menu item is off; the save is refused.
+    bool savedDuringPlay = true;
+    steps.Add("save refused", [&] { savedDuringPlay = project.Save(); });
+    steps.Add("stop", [] { SendCommand(Cmd::Stop); }, [&] { return !doc.IsRunning(); });
+    const std::string unfinished = steps.Run(30, [&] { doc.SetRunning(0); });
+    doc.RemoveObserver(redraws);
+    EXPECT_EQ(unfinished, "");
+    EXPECT_TRUE(hiddenIsBackground);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(savedDuringPlay);
+    EXPECT_NE(wxGetApp().GetFrame(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !doc.IsInPlay(); }));
+    EXPECT_TRUE(console.GetValue().Contains("Completed!")) << console.GetValue();
+    EXPECT_EQ(sign.GetEngine().VariableAt(3, kBuiltInVariable)->Value(), "107"); // key 'k'
+    EXPECT_TRUE(IsEnabled(Cmd::Play));
+    EXPECT_FALSE(IsEnabled(Cmd::Stop));
+    doc.SetModified(false);
+}
+
+TEST_F(WindowTest, AToolsEntryStartsItsProgramWithoutAShell)
+{
+    const int tools = MainFrame().GetMenuBar()->FindMenu("&Tools");
+    ASSERT_NE(tools, wxNOT_FOUND);
+    wxMenu* menu = MainFrame().GetMenuBar()->GetMenu(static_cast<size_t>(tools));
+    ASSERT_NE(menu->FindItem(Cmd::ToolsFirst), nullptr);
+    EXPECT_EQ(menu->FindItem(Cmd::ToolsFirst)->GetItemLabel(), "Touch");
+    // The third entry repeats the first one's name and is not shown again; the fourth has no
+    // name to show; the fifth's tab is shown as a blank.
+    EXPECT_EQ(menu->FindItem(Cmd::ToolsFirst + 2), nullptr);
+    EXPECT_EQ(menu->FindItem(Cmd::ToolsFirst + 3), nullptr);
+    ASSERT_NE(menu->FindItem(Cmd::ToolsFirst + 4), nullptr);
+    EXPECT_EQ(menu->FindItem(Cmd::ToolsFirst + 4)->GetItemLabel(), "Tab Name");
+    EXPECT_TRUE(IsEnabled(Cmd::ToolsFirst));
+    EXPECT_FALSE(IsEnabled(Cmd::ToolsFirst + ToolsMenu::kCommandCount)); // the 22nd entry
+    SendCommand(Cmd::ToolsFirst);
+    const fs::path literal = g_env.toolsOutput / "one;touch";
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(literal); }));
+    // A shell would have run a second command and made "one" instead.
+    EXPECT_FALSE(fs::exists(g_env.toolsOutput / "one"));
+    EXPECT_TRUE(fs::exists(g_env.toolsOutput / "two"));
+    // A path outside ASCII reaches the program as the system names it.
+    SendCommand(Cmd::ToolsFirst + 5);
+    EXPECT_TRUE(PumpUntil([] { return fs::exists(g_env.toolsOutput / "M\xc3\xbcll"); }));
+}
+
+TEST_F(WindowTest, ExpertModeAsksAndSwitchesTheMenus)
+{
+    AppOptions& options = wxGetApp().GetOptions();
+    ASSERT_EQ(options.userLevel, AppOptions::kBeginner);
+    wxTEST_DIALOG(SendCommand(Cmd::ExpertMode), wxExpectModal<wxMessageDialog>(wxID_NO));
+    EXPECT_EQ(options.userLevel, AppOptions::kBeginner);
+    wxTEST_DIALOG(SendCommand(Cmd::ExpertMode), wxExpectModal<wxMessageDialog>(wxID_YES));
+    EXPECT_EQ(options.userLevel, AppOptions::kExpert);
+    EXPECT_EQ(MainFrame().GetMenuKind(), MenuKind::PresentationExpert);
+    EXPECT_NE(MainFrame().GetMenuBar()->FindMenu("&View"), wxNOT_FOUND);
+    EXPECT_NE(MainFrame().GetMenuBar()->FindItem(Cmd::Variables), nullptr);
+    // The Tools entries are there in the new menus too.
+    EXPECT_NE(MainFrame().GetMenuBar()->FindItem(Cmd::ToolsFirst), nullptr);
+    wxTEST_DIALOG(SendCommand(Cmd::ExpertMode), wxExpectModal<wxMessageDialog>(wxID_YES));
+    EXPECT_EQ(options.userLevel, AppOptions::kBeginner);
+    EXPECT_EQ(MainFrame().GetMenuKind(), MenuKind::PresentationBeginner);
+}
+
+TEST_F(WindowTest, TheGenerateCommandsCopyWriteAndPreviewThePage)
+{
+    ProjectDocument& project = *CurrentProject();
+    Doc& doc = project.GetModel();
+    // Whatever fails, the program must close without asking to save.
+    const std::shared_ptr<void> unmodify(nullptr, [&](void*) {
+        doc.SetModified(false);
+        project.Modify(false);
+    });
+    ASSERT_TRUE(IsEnabled(Cmd::CopyHtml) && IsEnabled(Cmd::CreateHtmlFile) &&
+                IsEnabled(Cmd::BrowserPreview));
+
+    // Copy HTML: the APPLET element on the desktop's clipboard, with the desktop's line ends.
+    wxTEST_DIALOG(SendCommand(Cmd::CopyHtml),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("message 2104"));
+    wxString copied;
+    {
+        const wxClipboardLocker locker;
+        ASSERT_FALSE(!locker);
+        wxTextDataObject text;
+        ASSERT_TRUE(wxTheClipboard->GetData(text));
+        copied = text.GetText();
+    }
+    EXPECT_TRUE(copied.StartsWith("<APPLET CODE=Lumbra.class WIDTH=500 HEIGHT=50>\n")) << copied;
+    EXPECT_TRUE(copied.Contains("</APPLET>\n"));
+    EXPECT_FALSE(copied.Contains("\r"));
+
+    // Create HTML File: the name typed without an extension gets ".html"; the page path changes.
+    doc.SetModified(false);
+    project.Modify(false);
+    const fs::path typed = g_env.folder / "my page";
+    const fs::path page = g_env.folder / "my page.html";
+    wxTEST_DIALOG(SendCommand(Cmd::CreateHtmlFile),
+                  wxExpectModal<wxFileDialog>(ToWx(typed.string())));
+    EXPECT_EQ(doc.GetPagePath(), page.string());
+    ASSERT_TRUE(fs::exists(page));
+    EXPECT_TRUE(project.IsModified());
+    const std::string html = ReadFileContent(page);
+    EXPECT_TRUE(html.starts_with("<HTML>\r\n<BODY>\r\n<APPLET CODE=Lumbra.class")) << html;
+
+    // Browser Preview: the configured browser gets the preview page and the extended CLASSPATH.
+    const fs::path browser = g_env.folder / "browser";
+    const fs::path record = g_env.folder / "browser.out";
+    std::ofstream(browser) << "#!/bin/sh\nprintf '%s\\n' \"$@\" \"$CLASSPATH\" > '"
+                           << record.string() << ".part'\nmv '" << record.string() << ".part' '"
+                           << record.string() << "'\n";
+    fs::permissions(browser, fs::perms::owner_all);
+    Settings& settings = wxGetApp().GetSettings();
+    settings.WriteString("Options", "Browser", browser.string());
+    settings.WriteInt("Options", "BrowserLocal", 1);
+    SendCommand(Cmd::BrowserPreview);
+    settings.WriteString("Options", "Browser", "");
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(record); }));
+    std::ifstream lines(record);
+    std::string argument, classPath;
+    std::getline(lines, argument);
+    std::getline(lines, classPath);
+    const std::string preview = LUMBRA_BIN_DIR "/~Lumbra.html";
+    EXPECT_EQ(fs::path(argument), fs::path(preview));
+    EXPECT_TRUE(classPath.starts_with(LUMBRA_BIN_DIR)) << classPath;
+    EXPECT_TRUE(fs::exists(preview));
+    fs::remove(preview);
+}
+
+// Last: the program is gone afterwards.
+TEST_F(WindowTest, ClosingTheProgramDuringAPlayStopsThePlayFirst)
+{
+    Doc& doc = CurrentProject()->GetModel();
+    doc.SetModified(false);
+    Steps steps;
+    steps.Add("play", [] { SendCommand(Cmd::Play); }, [&] { return doc.IsRunning() != 0; });
+    steps.Add("forced close", [] { MainFrame().Close(true); });
+    const std::string unfinished = steps.Run(20, [&] { doc.SetRunning(0); });
+    EXPECT_EQ(unfinished, "");
+    EXPECT_TRUE(PumpUntil([] { return wxGetApp().GetFrame() == nullptr; }));
+}
+
+// The project file the program is started with, written the way the program writes it.
+void WriteProject(const fs::path& path)
+{
+    FakeServices fake;
+    Doc doc(fake.services);
+    ASSERT_TRUE(doc.LoadProjectObject(LUMBRA_BIN_DIR "/Lumbra.qel"));
+    doc.GetSummary().surname = kAuthor;
+    doc.GetSummary().description = kDescription;
+    // On entering the page the sign selects a font and shows a text, so that it is lit on
+    // screen (the wizard's actions, in short).
+    QelInstance& sign = doc.GetProjectObject();
+    ActionChart& enter = *sign.GetChart(0);
+    const char* font = LUMBRA_BIN_DIR "/Fonts/font2.vlf";
+    const void* fontValues[] = {font};
+    const char* script = "[Center]Hello![Show]";
+    int loops = 1;
+    const void* effectValues[] = {script, &loops};
+    Action* selectFont = enter.CreateAction(sign, kFontAction, {10, 100}, fontValues);
+    Action* showText = enter.CreateAction(sign, kEffectAction, {10, 180}, effectValues);
+    ASSERT_TRUE(selectFont && showText);
+    ASSERT_EQ(enter.GetAction(0).Connect(*selectFont), 1);
+    ASSERT_EQ(selectFont->Connect(*showText), 1);
+    ASSERT_EQ(ProjectArchive::Save(doc, path.string()), "");
+}
+
+void WriteSettings(const fs::path& configHome)
+{
+    const fs::path folder = configHome / "VemraLumbra";
+    fs::create_directories(folder);
+    const std::string out = g_env.toolsOutput.string();
+    std::ofstream(folder / "VemraLumbra.conf")
+        << "[Tools]\n"
+        << "Item1=Touch|touch " << out << "/one;touch " << out << "/two\n"
+        << "Item2=_\n"
+        << "Item3=Touch|touch " << out << "/second\n"
+        << "Item4=|true\n"
+        << "Item5=Tab\tName|true\n"
+        << "Item6=Umlaut|touch " << out << "/M\xc3\xbcll\n";
+}
+
+// A display of this process's own, so that windows of tests running side by side never cover
+// the ones a simulated click is aimed at. Returns the server's process id, 0 when none started.
+pid_t StartOwnDisplay()
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return 0;
+    }
+    const std::string fd = std::to_string(pipeEnds[1]);
+    const pid_t server = fork();
+    if (server == 0) {
+        close(pipeEnds[0]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string number;
+    char c = 0;
+    while (server > 0 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    close(pipeEnds[0]);
+    if (server <= 0 || number.empty()) {
+        return 0;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return server;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    const pid_t display = StartOwnDisplay();
+    setenv("GDK_BACKEND", "x11", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The program finds its plug-in, fonts and help beside itself, as an install would.
+    SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
+    char pattern[] = "/tmp/lumbra-window-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        return 1;
+    }
+    g_env.folder = pattern;
+    g_env.project = g_env.folder / "start.lbp";
+    g_env.toolsOutput = g_env.folder / "tools";
+    fs::create_directories(g_env.toolsOutput);
+    setenv("XDG_CONFIG_HOME", (g_env.folder / "config").c_str(), 1);
+    WriteSettings(g_env.folder / "config");
+    WriteProject(g_env.project);
+
+    // The project is named relative to the folder the program starts in, as a shell would.
+    fs::current_path(g_env.folder);
+    std::string program = "lumbra";
+    std::string file = g_env.project.filename().string();
+    char* arguments[] = {program.data(), file.data(), nullptr};
+    int count = 2;
+    if (!wxEntryStart(count, arguments)) {
+        return 1;
+    }
+    int result = 1;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        if (wxTheApp->CallOnInit()) {
+            result = RUN_ALL_TESTS();
+        }
+        if (Frame* frame = wxGetApp().GetFrame()) {
+            frame->Close(true);
+            PumpUntil([] { return wxGetApp().GetFrame() == nullptr; }, 5);
+        }
+        wxTheApp->OnExit();
+    }
+    wxEntryCleanup();
+    fs::remove_all(g_env.folder);
+    if (display > 0) {
+        kill(display, SIGTERM);
+        waitpid(display, nullptr, 0);
+    }
+    return result;
+}

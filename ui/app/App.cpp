@@ -1,0 +1,260 @@
+#include "ui/app/App.h"
+
+#include "model/audio/AudioSession.h"
+#include "model/services/Services.h"
+#include "model/services/ThreadSleeper.h"
+#include "platform/SpawnProcessLauncher.h"
+#include "platform/StringTable.h"
+#include "platform/mixer/SdlMixer.h"
+#include "ui/document/DocManager.h"
+#include "ui/frame/Frame.h"
+#include "ui/frame/MenuFactory.h"
+#include "ui/document/PresentDocView.h"
+#include "ui/document/ProjectDocument.h"
+#include "ui/app/RecentFiles.h"
+#include "ui/document/TextBridge.h"
+#include "ui/wx/WxActionEditors.h"
+#include "ui/wx/WxBusyCursor.h"
+#include "ui/wx/WxClipboard.h"
+#include "ui/wx/WxEventPump.h"
+#include "ui/wx/WxFilePicker.h"
+#include "ui/wx/WxMainThreadPoster.h"
+#include "ui/wx/WxMessageService.h"
+#include "ui/wx/WxObjectDialogs.h"
+#include "ui/wx/WxSettings.h"
+#include "ui/wx/WxTimerService.h"
+
+#include <wx/docview.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+
+wxIMPLEMENT_APP_NO_MAIN(App);
+
+namespace {
+
+constexpr char kVendor[] = "Vemra";
+constexpr int kApplicationTitleId = 57344;
+constexpr int kPresentationTemplateId = 1001;
+constexpr int kDesignTemplateId = 1002;
+constexpr int kExpertQuestion = 2115;
+constexpr int kBeginnerQuestion = 2116;
+constexpr char kRecentFilesGroup[] = "/Recent File List";
+
+// The model asks for a presentation window before the main frame exists (never, in practice)
+// or after it is gone; then there is nothing to show.
+class FramePresentationViews final : public PresentationViews {
+public:
+    void Activate(Doc& document) override
+    {
+        if (Frame* frame = wxGetApp().GetFrame()) {
+            frame->Activate(document);
+        }
+    }
+    void Invalidate(Doc& document) override
+    {
+        if (Frame* frame = wxGetApp().GetFrame()) {
+            frame->Invalidate(document);
+        }
+    }
+};
+
+// One field of a document template string ("title\ndocument\nnew\nfilter name\n.ext\nid\nname").
+wxString TemplateField(int id, size_t field)
+{
+    const wxArrayString fields = wxSplit(ToWx(StringTable::Get(id)), '\n', '\0');
+    return field < fields.size() ? fields[field] : wxString();
+}
+
+// A template over ProjectDocument; the filter name loses its "(*.lbp)", which wx adds itself.
+wxDocTemplate* MakeTemplate(wxDocManager& manager, int id, wxClassInfo* viewClass, long flags)
+{
+    wxString description = TemplateField(id, 3);
+    description.Replace(" (*.lbp)", "");
+    const wxString extension = TemplateField(id, 4).Mid(1);
+    return new wxDocTemplate(&manager, description, "*." + extension, wxEmptyString, extension,
+                             TemplateField(id, 5), TemplateField(id, 0),
+                             wxCLASSINFO(ProjectDocument), viewClass, flags);
+}
+
+} // namespace
+
+// The wx forms of the model's services, alive from start-up to exit.
+struct App::Parts {
+    std::unique_ptr<wxFileConfig> config;
+    std::unique_ptr<WxSettings> settings;
+    WxMessageService messages;
+    WxFilePicker files;
+    WxEventPump pump;
+    WxObjectDialogs dialogs;
+    WxTimerService timers;
+    FramePresentationViews presentation;
+    ThreadSleeper sleeper;
+    WxActionEditors editors;
+    WxMainThreadPoster poster;
+    SdlMixer mixer{poster};
+    AudioSession audio{mixer};
+    WxBusyCursor busy;
+    WxClipboard clipboard;
+    SpawnProcessLauncher launcher;
+    std::unique_ptr<Services> services;
+};
+
+App::App() = default;
+
+App::~App() = default;
+
+Services& App::GetServices() const
+{
+    return *m_parts->services;
+}
+
+Settings& App::GetSettings() const
+{
+    return *m_parts->settings;
+}
+
+Clipboard& App::GetClipboard() const
+{
+    return m_parts->clipboard;
+}
+
+ProcessLauncher& App::GetLauncher() const
+{
+    return m_parts->launcher;
+}
+
+void App::ReadVersionInfo()
+{
+    // The program's own version block.
+    m_version.productName = StringTable::Get(kApplicationTitleId);
+    m_version.productVersion = LUMBRA_VERSION;
+    m_version.fileDescription = "VemraLumbra authoring tool";
+}
+
+bool App::OnInit()
+{
+    ReadVersionInfo();
+    SetVendorName(kVendor);
+    SetAppName(ToWx(StringTable::Get(kApplicationTitleId)));
+    m_parts = std::make_unique<Parts>();
+    m_parts->config = WxSettings::OpenProgramConfig();
+    m_parts->settings = std::make_unique<WxSettings>(*m_parts->config);
+    Parts& p = *m_parts;
+    p.services = std::make_unique<Services>(Services{p.messages, p.files, p.pump, *p.settings,
+                                                     p.dialogs, m_hints, p.timers, p.presentation,
+                                                     p.sleeper, p.editors, p.audio, p.busy});
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back(FromWx(argv[i]));
+    }
+    m_commandLine = StartupCommandLine::Parse(arguments);
+    // The splash window comes with a later part of the program.
+    wxInitAllImageHandlers();
+    m_docManager = std::make_unique<DocManager>();
+    m_docManager->SetMaxDocsOpen(1000);
+    p.config->SetPath(kRecentFilesGroup);
+    m_docManager->FileHistoryLoad(*p.config);
+    p.config->SetPath("/");
+    AppSettings::Read(*p.settings, m_options, m_hints);
+    if (!CreateMainWindow()) {
+        return false;
+    }
+    if (!ProcessCommandLine()) {
+        return false;
+    }
+    LoadToolsMenu();
+    m_frame->UpdateMenuBar();
+    m_frame->InitialShow(WindowPlacement::kShowNormal);
+    m_frame->Refresh();
+    m_frame->Update();
+    // The sound output starts once the window is up: opening it takes longer than all the rest
+    // of the start-up, and nothing plays before the event loop runs.
+    CallAfter([this] { static_cast<void>(m_parts->audio.StartUp(m_parts->messages)); });
+    // The hint window and the tip of the day come with later parts of the program.
+    return true;
+}
+
+bool App::CreateMainWindow()
+{
+    m_frame = new Frame(*m_docManager, *this);
+    m_presentation = MakeTemplate(*m_docManager, kPresentationTemplateId,
+                                  wxCLASSINFO(PresentDocView), wxTEMPLATE_VISIBLE);
+    // The design view comes with a later part of the program; its template is here already,
+    // hidden from File New and File Open alike.
+    m_design = MakeTemplate(*m_docManager, kDesignTemplateId, nullptr, wxTEMPLATE_INVISIBLE);
+    SetTopWindow(m_frame);
+    return true;
+}
+
+bool App::ProcessCommandLine()
+{
+    if (m_commandLine.fileName.empty()) {
+        // No New dialog and no wizard at start-up; a project that cannot be made leaves the
+        // main window without one.
+        static_cast<void>(m_docManager->CreateDocument(wxEmptyString, wxDOC_NEW));
+        return true;
+    }
+    // The document keeps its full path, so that it and the recent-file list stay right when
+    // the program is next started from another folder.
+    wxFileName file(ToWx(m_commandLine.fileName));
+    file.MakeAbsolute();
+    return m_docManager->CreateDocument(file.GetFullPath(), wxDOC_SILENT) != nullptr;
+}
+
+void App::LoadToolsMenu()
+{
+    m_tools.Load(*m_parts->settings);
+    if (m_frame && m_frame->GetMenuBar()) {
+        // The menu bar made before the entries were read gets them now.
+        MenuFactory::AddToolsEntries(*m_frame->GetMenuBar(), m_tools);
+    }
+}
+
+void App::OnFileNew()
+{
+    // The New dialog (Expert) and the set-up wizard (Beginner) come with later parts of the
+    // program; until then both levels make the new project and nothing more.
+    static_cast<void>(m_docManager->CreateDocument(wxEmptyString, wxDOC_NEW));
+}
+
+void App::OnExpertMode()
+{
+    ProcessIdle();
+    const bool expert = m_options.userLevel == AppOptions::kExpert;
+    if (GetServices().messages.Show(expert ? kBeginnerQuestion : kExpertQuestion, {},
+                                    MessageButtons::YesNo,
+                                    MessageIcon::Question) == MessageAnswer::Yes) {
+        m_options.userLevel = expert ? AppOptions::kBeginner : AppOptions::kExpert;
+    }
+    ProcessIdle();
+    if (m_frame) {
+        m_frame->UpdateMenuBar();
+        m_frame->GetMenuBar()->Refresh();
+    }
+}
+
+void App::WriteSettings()
+{
+    if (!m_parts || !m_parts->settings) {
+        return;
+    }
+    AppSettings::Write(*m_parts->settings, m_options, m_hints);
+    if (m_docManager) {
+        m_parts->config->SetPath(kRecentFilesGroup);
+        m_docManager->FileHistorySave(*m_parts->config);
+        m_parts->config->SetPath("/");
+    }
+    m_parts->config->Flush();
+}
+
+int App::OnExit()
+{
+    // Documents still open are closed (and write their code base) before the settings go.
+    if (m_docManager) {
+        m_docManager->Clear(true);
+    }
+    WriteSettings();
+    m_docManager.reset();
+    m_parts.reset();
+    return wxApp::OnExit();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/document/HintFlags.h"
+#include "ui/app/AppSettings.h"
+#include "ui/app/StartupCommandLine.h"
+#include "ui/app/ToolsMenu.h"
+
+#include <wx/app.h>
+
+#include <memory>
+#include <string>
+
+class AudioSession;
+class Clipboard;
+class DocManager;
+class Frame;
+class ProcessLauncher;
+class Settings;
+class wxDocTemplate;
+class wxFileConfig;
+struct Services;
+
+// The version texts of the program, shown by the About box.
+struct VersionInfo {
+    std::string productName;
+    std::string productVersion;
+    std::string privateBuild;
+    std::string fileDescription;
+    std::string legalCopyright;
+};
+
+// The program: its start-up, its settings (read at start-up, written at exit), the document
+// templates, the window-system services every document uses, and the application commands
+// (File New, Expert Mode).
+class App : public wxApp {
+public:
+    App();
+    ~App() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    [[nodiscard]] Services& GetServices() const;
+    [[nodiscard]] Settings& GetSettings() const;
+    // The desktop's clipboard and the starter of other programs (the browser of a preview).
+    [[nodiscard]] Clipboard& GetClipboard() const;
+    [[nodiscard]] ProcessLauncher& GetLauncher() const;
+    [[nodiscard]] AppOptions& GetOptions() { return m_options; }
+    [[nodiscard]] HintFlags& GetHints() { return m_hints; }
+    [[nodiscard]] const ToolsMenu& GetTools() const { return m_tools; }
+    [[nodiscard]] const VersionInfo& GetVersion() const { return m_version; }
+    [[nodiscard]] const StartupCommandLine& GetCommandLine() const { return m_commandLine; }
+    [[nodiscard]] Frame* GetFrame() const { return m_frame; }
+    [[nodiscard]] DocManager* GetDocManager() const { return m_docManager.get(); }
+    [[nodiscard]] wxDocTemplate* GetPresentationTemplate() const { return m_presentation; }
+    [[nodiscard]] wxDocTemplate* GetDesignTemplate() const { return m_design; }
+
+    void ReadVersionInfo();
+    void LoadToolsMenu();
+    // File New: a new project around the default plug-in.
+    void OnFileNew();
+    // Expert Mode: asks, then switches the user level and the menus.
+    void OnExpertMode();
+
+    // The main frame is going: nothing reaches it any more.
+    void DetachFrame() { m_frame = nullptr; }
+
+private:
+    struct Parts;
+    [[nodiscard]] bool CreateMainWindow();
+    [[nodiscard]] bool ProcessCommandLine();
+    void WriteSettings();
+
+    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<DocManager> m_docManager;
+    AppOptions m_options;
+    HintFlags m_hints;
+    ToolsMenu m_tools;
+    VersionInfo m_version;
+    StartupCommandLine m_commandLine;
+    Frame* m_frame = nullptr;
+    wxDocTemplate* m_presentation = nullptr;
+    wxDocTemplate* m_design = nullptr;
+};
+
+wxDECLARE_APP(App);

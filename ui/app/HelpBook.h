@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/services/HelpViewer.h"
+
+#include <memory>
+
+class wxHtmlHelpController;
+class wxWindow;
+
+// The program's help: an HTML help book of its own (help/lumbra.hhp beside the program) whose
+// topics keep the numbers 0x10000 + command id (and 0x10000 + help id for hints).
+class HelpBook final : public HelpViewer {
+public:
+    static constexpr int kTopicBase = 0x10000;
+
+    explicit HelpBook(wxWindow* parent);
+    ~HelpBook();
+
+    // The book's contents and index, no topic.
+    void ShowContents();
+    // The topic of command or help id `id`.
+    void ShowTopic(int id);
+    void DisplayContext(int contextNumber) override;
+
+private:
+    [[nodiscard]] bool Open();
+
+    wxWindow* m_parent;
+    std::unique_ptr<wxHtmlHelpController> m_controller;
+    bool m_opened = false;
+};

@@ -1,0 +1,26 @@
+#include "ui/app/RecentFiles.h"
+
+void RecentFiles::AddFileToHistory(const wxString& file)
+{
+    wxFileHistory::AddFileToHistory(file);
+    Changed();
+}
+
+void RecentFiles::RemoveFileFromHistory(size_t index)
+{
+    wxFileHistory::RemoveFileFromHistory(index);
+    Changed();
+}
+
+void RecentFiles::Load(const wxConfigBase& config)
+{
+    wxFileHistory::Load(config);
+    Changed();
+}
+
+void RecentFiles::Changed()
+{
+    if (onChange) {
+        onChange();
+    }
+}

@@ -1,0 +1,73 @@
+#include "ui/wx/WxMessageService.h"
+
+#include "platform/StringTable.h"
+#include "ui/document/TextBridge.h"
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+namespace {
+
+constexpr int kCaptionId = 57344;
+
+long ButtonStyle(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return wxOK;
+    case MessageButtons::OkCancel:
+        return wxOK | wxCANCEL;
+    case MessageButtons::YesNo:
+        return wxYES_NO;
+    case MessageButtons::YesNoCancel:
+        return wxYES_NO | wxCANCEL;
+    }
+    return wxOK;
+}
+
+long IconStyle(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None:
+        return wxICON_NONE;
+    case MessageIcon::Information:
+        return wxICON_INFORMATION;
+    case MessageIcon::Exclamation:
+        return wxICON_EXCLAMATION;
+    case MessageIcon::Question:
+        return wxICON_QUESTION;
+    case MessageIcon::Stop:
+        return wxICON_ERROR;
+    }
+    return wxICON_NONE;
+}
+
+MessageAnswer Answer(int result)
+{
+    switch (result) {
+    case wxID_YES:
+        return MessageAnswer::Yes;
+    case wxID_NO:
+        return MessageAnswer::No;
+    case wxID_CANCEL:
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
+    }
+}
+
+} // namespace
+
+MessageAnswer WxMessageService::ShowMessage(const MessageRequest& request)
+{
+    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxMessageDialog dialog(parent, ToWx(request.text), ToWx(StringTable::Get(kCaptionId)),
+                           ButtonStyle(request.buttons) | IconStyle(request.icon));
+    return Answer(dialog.ShowModal());
+}
+
+void WxMessageService::Beep()
+{
+    wxBell();
+}
