@@ -21,7 +21,10 @@ ViewPresentFrame::ViewPresentFrame(wxDocument* document, wxView* view, wxMDIPare
     // Tabs cannot be maximised or restored; the shared state is read and passed on all the same.
     static_cast<void>(ChildFrameShowState::Get(wxGetApp().GetSettings()));
     const int height = std::max(parent->GetClientSize().GetHeight(), 1);
-    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    // Made at the size it will have: split while still at the default size, the console would
+    // be given a negative height, which GTK's scroll bars complain about.
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition,
+                                      wxSize(std::max(parent->GetClientSize().GetWidth(), 1), height),
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(kMinimumViewHeight);
     // The view keeps its height; the console takes what a resize gives or takes (the size

@@ -12,6 +12,7 @@
 #include "support/FakeServices.h"
 #include "support/FileContent.h"
 #include "support/RecorderClient.h"
+#include "ui/support/GuiHarness.h"
 #include "ui/app/App.h"
 #include "ui/frame/CommandIds.h"
 #include "ui/document/DocManager.h"
@@ -60,7 +61,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using gui::Clock;
 
 // What main prepared before the program started.
 struct Environment {
@@ -76,94 +77,9 @@ constexpr char kDescription[] = "A sign that says hello";
 constexpr int kEffectAction = 20;
 constexpr int kFontAction = 24;
 
-// Dispatches events, posted calls and idle work once, waiting up to 10 ms for an event.
-void PumpOnce()
-{
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
-        loop->DispatchTimeout(10);
-    }
-    wxTheApp->ProcessPendingEvents();
-    while (wxTheApp->ProcessIdle()) {
-    }
-}
-
-bool PumpUntil(const std::function<bool()>& condition, double seconds = 10)
-{
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        PumpOnce();
-    }
-    return true;
-}
-
-// Steps that run from a timer, so that they go on inside a play's own event pumping (the play
-// holds the thread until it is stopped). Each step acts once, then waits for its condition.
-class Steps final : public wxEvtHandler {
-public:
-    using Action = std::function<void()>;
-    using Condition = std::function<bool()>;
-
-    void Add(std::string name, Action action, Condition until = [] { return true; })
-    {
-        m_steps.push_back({std::move(name), std::move(action), std::move(until)});
-    }
-
-    // Runs every step; on a timeout `onTimeout` unwinds whatever holds the thread. Returns the
-    // name of the step that did not finish, or "" when all did.
-    std::string Run(double seconds, Action onTimeout)
-    {
-        m_deadline = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        m_onTimeout = std::move(onTimeout);
-        wxTimer timer(this);
-        Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
-        timer.Start(10);
-        PumpUntil([this] { return m_next >= m_steps.size() || m_failed; }, seconds + 5);
-        timer.Stop();
-        return m_failed || m_next < m_steps.size() ? m_steps[m_next].name : std::string();
-    }
-
-private:
-    struct Step {
-        std::string name;
-        Action action;
-        Condition until;
-    };
-
-    void Tick()
-    {
-        if (m_busy || m_failed || m_next >= m_steps.size()) {
-            return;
-        }
-        m_busy = true;
-        Step& step = m_steps[m_next];
-        if (!m_started) {
-            m_started = true;
-            step.action();
-        }
-        if (step.until()) {
-            ++m_next;
-            m_started = false;
-        } else if (Clock::now() > m_deadline) {
-            m_failed = true;
-            if (m_onTimeout) {
-                m_onTimeout();
-            }
-        }
-        m_busy = false;
-    }
-
-    std::vector<Step> m_steps;
-    size_t m_next = 0;
-    bool m_started = false;
-    bool m_busy = false;
-    bool m_failed = false;
-    Clock::time_point m_deadline;
-    Action m_onTimeout;
-};
+using gui::PumpOnce;
+using gui::PumpUntil;
+using gui::Steps;
 
 Frame& MainFrame()
 {
@@ -599,36 +515,6 @@ void WriteSettings(const fs::path& configHome)
         << "Item6=Umlaut|touch " << out << "/M\xc3\xbcll\n";
 }
 
-// A display of this process's own, so that windows of tests running side by side never cover
-// the ones a simulated click is aimed at. Returns the server's process id, 0 when none started.
-pid_t StartOwnDisplay()
-{
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        return 0;
-    }
-    const std::string fd = std::to_string(pipeEnds[1]);
-    const pid_t server = fork();
-    if (server == 0) {
-        close(pipeEnds[0]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    std::string number;
-    char c = 0;
-    while (server > 0 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
-        number += c;
-    }
-    close(pipeEnds[0]);
-    if (server <= 0 || number.empty()) {
-        return 0;
-    }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    return server;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -637,7 +523,9 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    const pid_t display = StartOwnDisplay();
+    // The program still makes GTK complain once while it starts (a scroll bar given no room).
+    gui::FailOnToolkitWarnings(gui::StartupWarnings::Print);
+    const pid_t display = gui::StartOwnDisplay();
     setenv("GDK_BACKEND", "x11", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -679,9 +567,6 @@ int main(int argc, char** argv)
     }
     wxEntryCleanup();
     fs::remove_all(g_env.folder);
-    if (display > 0) {
-        kill(display, SIGTERM);
-        waitpid(display, nullptr, 0);
-    }
+    gui::StopOwnDisplay(display);
     return result;
 }

@@ -1,0 +1,215 @@
+#include "ui/support/GuiHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <glib.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <utility>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace gui {
+
+namespace {
+
+// Messages from the toolkit not yet reported as a failure. The toolkit logs on the UI thread
+// mostly, but GLib may log from its own threads too.
+std::mutex g_warningsMutex;
+std::vector<std::string> g_warnings;
+
+void Record(std::string message)
+{
+    std::lock_guard lock(g_warningsMutex);
+    g_warnings.push_back(std::move(message));
+}
+
+void ReportPending()
+{
+    for (const std::string& message : TakeToolkitWarnings()) {
+        ADD_FAILURE() << message;
+    }
+}
+
+// Reports at once inside a test, so that the failure names it.
+void ReportIfInTest()
+{
+    if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
+        ReportPending();
+    }
+}
+
+void OnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+              const wxString& message)
+{
+    Record("wx assertion at " + file.ToStdString() + ":" + std::to_string(line) + " in " +
+           function.ToStdString() + ": " + condition.ToStdString() + " " + message.ToStdString());
+    ReportIfInTest();
+}
+
+const char* FieldOf(const GLogField* fields, gsize count, const char* key)
+{
+    for (gsize i = 0; i < count; ++i) {
+        if (std::strcmp(fields[i].key, key) == 0 && fields[i].length < 0) {
+            return static_cast<const char*>(fields[i].value);
+        }
+    }
+    return "";
+}
+
+GLogWriterOutput OnLog(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data)
+{
+    if (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_ERROR)) {
+        Record(std::string("toolkit ") + (level & G_LOG_LEVEL_WARNING ? "warning" : "critical") +
+               " [" + FieldOf(fields, count, "GLIB_DOMAIN") + "] " +
+               FieldOf(fields, count, "MESSAGE"));
+        ReportIfInTest();
+    }
+    return g_log_writer_default(level, fields, count, data);
+}
+
+// What the toolkit said between tests fails the next one to start.
+class WarningListener final : public ::testing::EmptyTestEventListener {
+public:
+    explicit WarningListener(StartupWarnings startup) : m_startup(startup) {}
+
+private:
+    void OnTestStart(const ::testing::TestInfo& /*info*/) override
+    {
+        if (std::exchange(m_first, false) && m_startup == StartupWarnings::Print) {
+            static_cast<void>(TakeToolkitWarnings());
+        }
+        ReportPending();
+    }
+
+    StartupWarnings m_startup;
+    bool m_first = true;
+};
+
+class PendingCheck final : public ::testing::Environment {
+    void TearDown() override { ReportPending(); }
+};
+
+} // namespace
+
+std::vector<std::string> TakeToolkitWarnings()
+{
+    std::lock_guard lock(g_warningsMutex);
+    return std::exchange(g_warnings, {});
+}
+
+void FailOnToolkitWarnings(StartupWarnings startup)
+{
+    wxSetAssertHandler(OnAssert);
+    g_log_set_writer_func(OnLog, nullptr, nullptr);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WarningListener(startup));
+    ::testing::AddGlobalTestEnvironment(new PendingCheck);
+}
+
+void PumpOnce()
+{
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+        loop->DispatchTimeout(10);
+    }
+    wxTheApp->ProcessPendingEvents();
+    while (wxTheApp->ProcessIdle()) {
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& condition, double seconds)
+{
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    while (!condition()) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        PumpOnce();
+    }
+    return true;
+}
+
+pid_t StartOwnDisplay()
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return 0;
+    }
+    const std::string fd = std::to_string(pipeEnds[1]);
+    const pid_t server = fork();
+    if (server == 0) {
+        close(pipeEnds[0]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string number;
+    char c = 0;
+    while (server > 0 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    close(pipeEnds[0]);
+    if (server <= 0 || number.empty()) {
+        return 0;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return server;
+}
+
+void StopOwnDisplay(pid_t server)
+{
+    if (server > 0) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+}
+
+void Steps::Add(std::string name, Action action, Condition until)
+{
+    m_steps.push_back({std::move(name), std::move(action), std::move(until)});
+}
+
+std::string Steps::Run(double seconds, Action onTimeout)
+{
+    m_deadline = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    m_onTimeout = std::move(onTimeout);
+    wxTimer timer(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+    timer.Start(10);
+    PumpUntil([this] { return m_next >= m_steps.size() || m_failed; }, seconds + 5);
+    timer.Stop();
+    return m_failed || m_next < m_steps.size() ? m_steps[m_next].name : std::string();
+}
+
+void Steps::Tick()
+{
+    if (m_busy || m_failed || m_next >= m_steps.size()) {
+        return;
+    }
+    m_busy = true;
+    Step& step = m_steps[m_next];
+    if (!m_started) {
+        m_started = true;
+        step.action();
+    }
+    if (step.until()) {
+        ++m_next;
+        m_started = false;
+    } else if (Clock::now() > m_deadline) {
+        m_failed = true;
+        if (m_onTimeout) {
+            m_onTimeout();
+        }
+    }
+    m_busy = false;
+}
+
+} // namespace gui

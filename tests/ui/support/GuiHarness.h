@@ -1,0 +1,73 @@
+#pragma once
+
+// What every test of the program's windows shares: a display of the process's own, event pumping
+// that a test can wait on, steps that run from inside a play's own pumping, and a guard that turns
+// every toolkit assertion and every GTK/GLib critical or warning into a test failure.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+#include <wx/event.h>
+
+namespace gui {
+
+using Clock = std::chrono::steady_clock;
+
+// Dispatches events, posted calls and idle work once, waiting up to 10 ms for an event.
+void PumpOnce();
+// Pumps until `condition` holds; false after `seconds` without it.
+bool PumpUntil(const std::function<bool()>& condition, double seconds = 10);
+
+// A display of this process's own (an Xvfb started with -displayfd), so that windows of tests
+// running side by side never cover the ones a simulated click is aimed at. Sets DISPLAY and
+// returns the server's process id, 0 when none started. `StopOwnDisplay` ends it.
+pid_t StartOwnDisplay();
+void StopOwnDisplay(pid_t server);
+
+// What becomes of the toolkit's complaints made before the first test starts (while the program
+// starts up): failures like all others, or only printed.
+enum class StartupWarnings { Fail, Print };
+
+// From now on, a wx assertion or a critical or warning logged by GTK, GDK or GLib fails the test
+// that is running (or, outside any test, is counted and fails the next one to start), with the
+// message. Install once, before the toolkit starts.
+void FailOnToolkitWarnings(StartupWarnings startup = StartupWarnings::Fail);
+// The messages seen so far and not yet reported, for a test that expects one; taking them means
+// they fail nothing.
+std::vector<std::string> TakeToolkitWarnings();
+
+// Steps that run from a timer, so that they go on inside a play's own event pumping (the play
+// holds the thread until it is stopped). Each step acts once, then waits for its condition.
+class Steps final : public wxEvtHandler {
+public:
+    using Action = std::function<void()>;
+    using Condition = std::function<bool()>;
+
+    void Add(std::string name, Action action, Condition until = [] { return true; });
+
+    // Runs every step; on a timeout `onTimeout` unwinds whatever holds the thread. Returns the
+    // name of the step that did not finish, or "" when all did.
+    std::string Run(double seconds, Action onTimeout);
+
+private:
+    struct Step {
+        std::string name;
+        Action action;
+        Condition until;
+    };
+
+    void Tick();
+
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    bool m_started = false;
+    bool m_busy = false;
+    bool m_failed = false;
+    Clock::time_point m_deadline;
+    Action m_onTimeout;
+};
+
+} // namespace gui
