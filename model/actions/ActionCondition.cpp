@@ -2,7 +2,6 @@
 
 #include "model/actions/ActionChart.h"
 #include "model/actions/ActionEditors.h"
-#include "model/document/HintFlags.h"
 #include "model/services/MessageService.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"

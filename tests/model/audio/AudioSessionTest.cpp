@@ -180,11 +180,36 @@ TEST_F(AudioSessionTest, ASingleClipTellsItsListenerOfItsEnd)
 {
     ASSERT_TRUE(AudioSessionStart(user));
     AudioClip clip(session, tone);
-    auto listener = std::make_shared<DoneRecorder>();
-    clip.Play(AudioRepeat::Once, listener);
-    mixer.Finish(0);
-    EXPECT_THAT(listener->channels, ElementsAre(0));
+    DoneRecorder listener;
+    clip.Play(AudioRepeat::Once, &listener);
+    EXPECT_TRUE(mixer.Finish(0));
+    EXPECT_THAT(listener.channels, ElementsAre(0));
     EXPECT_EQ(clip.GetChannel(), 0);
+}
+
+// A listener borrowed by the mixer that goes before its wave ends: the mixer forgets it.
+struct ClosingListener final : MixerListener {
+    explicit ClosingListener(Mixer& mixer) : mixer(mixer) {}
+    ~ClosingListener() { mixer.Forget(*this); }
+    void OnWaveDone(int /*channel*/, MixerWave /*wave*/) override { ADD_FAILURE() << "told"; }
+    Mixer& mixer;
+};
+
+TEST_F(AudioSessionTest, AListenerGoneBeforeItsClipEndsIsNeverTold)
+{
+    ASSERT_TRUE(AudioSessionStart(user));
+    AudioClip kept(session, tone);
+    auto dropped = std::make_unique<AudioClip>(session, tone);
+    {
+        ClosingListener window(mixer); // a dialog that closes while its clip plays on
+        kept.Play(AudioRepeat::Once, &window);
+    }
+    ClosingListener owner(mixer); // the clip goes first and takes its play with it
+    dropped->Play(AudioRepeat::Once, &owner);
+    dropped.reset();
+    EXPECT_FALSE(mixer.Finish(0));
+    EXPECT_FALSE(mixer.Finish(1));
+    EXPECT_EQ(kept.GetChannel(), 0);
 }
 
 TEST_F(AudioSessionTest, WithoutASoundDeviceTheProgramTellsOnceAndPlaysSilently)
