@@ -3,9 +3,9 @@
 #include "AuFiles.h"
 #include "model/audio/AudioClip.h"
 #include "model/audio/AudioSessionUser.h"
-#include "platform/MixerListener.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeMixer.h"
+#include "support/MixerListeners.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,10 +29,6 @@ bool Exists(const std::string& path)
     return !path.empty() && access(path.c_str(), F_OK) == 0;
 }
 
-struct DoneRecorder final : MixerListener {
-    void OnWaveDone(int channel, MixerWave /*wave*/) override { channels.push_back(channel); }
-    std::vector<int> channels;
-};
 
 class AudioSessionTest : public ::testing::Test {
 protected:
@@ -187,14 +183,6 @@ TEST_F(AudioSessionTest, ASingleClipTellsItsListenerOfItsEnd)
     EXPECT_EQ(clip.GetChannel(), 0);
 }
 
-// A listener borrowed by the mixer that goes before its wave ends: the mixer forgets it.
-struct ClosingListener final : MixerListener {
-    explicit ClosingListener(Mixer& mixer) : mixer(mixer) {}
-    ~ClosingListener() { mixer.Forget(*this); }
-    void OnWaveDone(int /*channel*/, MixerWave /*wave*/) override { ADD_FAILURE() << "told"; }
-    Mixer& mixer;
-};
-
 TEST_F(AudioSessionTest, AListenerGoneBeforeItsClipEndsIsNeverTold)
 {
     ASSERT_TRUE(AudioSessionStart(user));
@@ -204,11 +192,12 @@ TEST_F(AudioSessionTest, AListenerGoneBeforeItsClipEndsIsNeverTold)
         ClosingListener window(mixer); // a dialog that closes while its clip plays on
         kept.Play(AudioRepeat::Once, &window);
     }
-    ClosingListener owner(mixer); // the clip goes first and takes its play with it
+    DoneRecorder owner; // the clip goes first and takes its play with it
     dropped->Play(AudioRepeat::Once, &owner);
     dropped.reset();
     EXPECT_FALSE(mixer.Finish(0));
     EXPECT_FALSE(mixer.Finish(1));
+    EXPECT_THAT(owner.channels, IsEmpty());
     EXPECT_EQ(kept.GetChannel(), 0);
 }
 

@@ -5,9 +5,9 @@
 #include "model/audio/AudioClip.h"
 #include "model/audio/AudioSession.h"
 #include "model/audio/AudioSessionUser.h"
-#include "platform/MixerListener.h"
 #include "support/FakeMainThreadPoster.h"
 #include "support/FakeMessageService.h"
+#include "support/MixerListeners.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,18 +29,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kMargin = 2000ms;
 
-struct DoneRecorder final : MixerListener {
-    void OnWaveDone(int channel, MixerWave /*wave*/) override { channels.push_back(channel); }
-    std::vector<int> channels;
-};
-
-// A listener whose window closes before its wave ends: it has the mixer forget it as it goes.
-struct ClosingListener final : MixerListener {
-    explicit ClosingListener(Mixer& mixer) : mixer(mixer) {}
-    ~ClosingListener() { mixer.Forget(*this); }
-    void OnWaveDone(int /*channel*/, MixerWave /*wave*/) override { ADD_FAILURE() << "told"; }
-    Mixer& mixer;
-};
 
 // SDL's sound output on a driver chosen per test; the test's thread is the user interface
 // thread and runs what the mixer posts.
