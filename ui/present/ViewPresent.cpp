@@ -300,12 +300,17 @@ void ViewPresent::OnRunStopped()
 
 void ViewPresent::OnObjectPropertiesChanged()
 {
-    OnDocumentLoaded();
+    FitObject();
 }
 
 void ViewPresent::OnDocumentLoaded()
 {
-    // The view was made before the file was read; the object may have another size now.
+    // The view was made before the file was read.
+    FitObject();
+}
+
+void ViewPresent::FitObject()
+{
     UpdateScrollSize();
     CenterObject();
     Refresh();

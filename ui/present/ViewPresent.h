@@ -58,6 +58,8 @@ public:
 private:
     // Scrolling reaches the whole object.
     void UpdateScrollSize();
+    // The object may have another size now: scroll size, centre and picture follow it.
+    void FitObject();
     // PresentTarget
     bool IsPlaying() const override;
     void SetMouseVariables(int x, int y) override;
