@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 class MixerListener;
@@ -25,8 +24,9 @@ struct MixerPlayRequest {
     int channel = -1;
     MixerWave wave = MixerWave::None;
     // Told on the user interface thread when the wave reaches its natural end; never when the
-    // channel is closed or the wave replaced first, and never once the listener is gone.
-    std::weak_ptr<MixerListener> notify;
+    // channel is closed or the wave replaced first, and never once forgotten. Borrowed (see
+    // MixerListener); nullptr for none.
+    MixerListener* notify = nullptr;
     // 0 plays the wave once; kLoopForever repeats it until the channel is closed.
     uint16_t loops = 0;
 };
@@ -58,4 +58,7 @@ public:
     virtual void FreeWave(MixerSession session, MixerWave wave) = 0;
     // Closes the session together with every channel and wave still open in it.
     virtual void CloseSession(MixerSession session) = 0;
+    // No end reaches `listener` any more, also none already under way to the user interface
+    // thread. Listeners call it as they go.
+    virtual void Forget(const MixerListener& listener) = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/document/Doc.h"
+#include "model/plugin/ObjectDocument.h"
 #include "model/document/HintFlags.h"
 #include "model/services/MessageService.h"
 #include "model/plugin/QelInstance.h"
@@ -178,7 +178,7 @@ void Action::LoadOwner(Archive& archive)
 {
     const int id = archive.ReadInt();
     if (id > 0 && m_type != kStartType) {
-        Doc* document = m_owner ? m_owner->GetDocument() : nullptr;
+        ObjectDocument* document = m_owner ? m_owner->GetDocument() : nullptr;
         QelInstance* target = document ? document->FindObjectById(id) : nullptr;
         if (!target) {
             // Reading on would leave an action that no object answers for, and the plug-in
@@ -349,8 +349,8 @@ bool Action::HitTest(int x, int y) const
 
 void Action::MoveTo(int x, int y)
 {
-    if (m_owner && m_owner->GetDocument()) {
-        m_owner->GetDocument()->SetModified(true);
+    if (ObjectDocument* document = m_owner ? m_owner->GetDocument() : nullptr) {
+        document->SetModified(true);
     }
     m_position = ClampPosition(x, y);
 }
@@ -365,28 +365,40 @@ ChartPoint Action::ClampPosition(int64_t x, int64_t y)
 
 int Action::Connect(Action& target)
 {
-    Doc* document = m_owner ? m_owner->GetDocument() : nullptr;
-    if (target.GetType() == kStartType) {
-        if (document) {
-            document->GetServices().messages.Show(kConnectToStartMessage, {}, MessageButtons::Ok,
-                                                  MessageIcon::Stop);
-        }
+    if (!MayLink(m_next, target)) {
         return 0;
-    }
-    if (m_next) {
-        // Without a document nobody can be asked, and a link is never replaced unasked.
-        if (!document ||
-            document->GetServices().messages.Show(kReplaceConnectionMessage, {},
-                                                  MessageButtons::YesNo, MessageIcon::Question) !=
-                MessageAnswer::Yes) {
-            return 0;
-        }
-    }
-    if (document) {
-        HintFlags::MakeDue(document->GetServices().hints.breakConnection);
     }
     m_next = &target;
     return 1;
+}
+
+bool Action::MayLink(const Action* current, const Action& target) const
+{
+    Services* services = GetServices();
+    if (target.GetType() == kStartType) {
+        if (services) {
+            services->messages.Show(kConnectToStartMessage, {}, MessageButtons::Ok,
+                                    MessageIcon::Stop);
+        }
+        return false;
+    }
+    // Without a document nobody can be asked, and a link is never replaced unasked.
+    if (current && (!services || services->messages.Show(kReplaceConnectionMessage, {},
+                                                         MessageButtons::YesNo,
+                                                         MessageIcon::Question) !=
+                                     MessageAnswer::Yes)) {
+        return false;
+    }
+    if (services) {
+        HintFlags::MakeDue(services->hints.breakConnection);
+    }
+    return true;
+}
+
+Services* Action::GetServices() const
+{
+    ObjectDocument* document = m_owner ? m_owner->GetDocument() : nullptr;
+    return document ? &document->GetServices() : nullptr;
 }
 
 std::string Action::EncodeReference(const QelInstance* object, int index)

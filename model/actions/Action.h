@@ -12,6 +12,7 @@
 
 class Archive;
 class QelInstance;
+struct Services;
 
 // Which rectangle of an action's box GetRect gives.
 enum class ActionRect { Box, Inner };
@@ -89,6 +90,8 @@ public:
     [[nodiscard]] int GetType() const { return m_type; }
     // nullptr only while the action is not bound to any object.
     [[nodiscard]] QelInstance* GetOwner() const { return m_owner; }
+    // The window system's services of the owner's document; nullptr without owner or document.
+    [[nodiscard]] Services* GetServices() const;
     [[nodiscard]] ChartRect GetRect(ActionRect part) const;
     [[nodiscard]] ChartSize GetBoxSize() const { return m_boxSize; }
     [[nodiscard]] ChartPoint GetPosition() const { return m_position; }
@@ -143,6 +146,10 @@ public:
                                                   const QelInstance* object, FieldEnd end);
 
 protected:
+    // Whether a link of this action may go to `target` in place of `current` (nullptr: none):
+    // a start action is refused (message 2215) and a link replaced only when the user agrees
+    // (message 2103); when it may, the "break connection" help hint becomes due.
+    [[nodiscard]] bool MayLink(const Action* current, const Action& target) const;
     void SetBoxSize(ChartSize size) { m_boxSize = size; }
     [[nodiscard]] int GetNextNumber() const { return m_nextNumber; }
     // Element `index` of a plug-in's initial values: the int or the text it points to, or

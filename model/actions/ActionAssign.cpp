@@ -1,7 +1,6 @@
 #include "model/actions/ActionAssign.h"
 
 #include "model/actions/ActionEditors.h"
-#include "model/document/Doc.h"
 #include "model/expression/ExpressionEngine.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
@@ -27,12 +26,12 @@ void ActionAssign::Serialize(Archive& archive)
 int ActionAssign::Edit()
 {
     QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     AssignChoice choice{m_variable, m_fromUrl, m_expression, m_url};
-    if (!document->GetServices().editors.EditAssign(*owner, choice)) {
+    if (!services->editors.EditAssign(*owner, choice)) {
         return 0;
     }
     m_variable = std::move(choice.variable);

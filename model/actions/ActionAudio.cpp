@@ -1,7 +1,6 @@
 #include "model/actions/ActionAudio.h"
 
 #include "model/actions/ActionEditors.h"
-#include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
@@ -23,15 +22,14 @@ void ActionAudio::Serialize(Archive& archive)
 
 int ActionAudio::Edit()
 {
-    QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     int stop = m_stop;
     int repeat = m_repeat;
     std::string file = m_file;
-    if (!document->GetServices().editors.EditAudio(stop, repeat, file)) {
+    if (!services->editors.EditAudio(stop, repeat, file)) {
         return 0;
     }
     m_stop = stop;

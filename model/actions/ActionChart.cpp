@@ -4,8 +4,9 @@
 #include "model/actions/ActionCondition.h"
 #include "model/actions/ActionFactory.h"
 #include "model/actions/ActionStart.h"
-#include "model/document/Doc.h"
+#include "model/document/DocObservers.h"
 #include "model/services/MessageService.h"
+#include "model/plugin/ObjectDocument.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
@@ -22,7 +23,7 @@ constexpr ChartPoint kPasteOffset{10, 10};
 // Counts one more chart running on the document for as long as it lives.
 class NestingScope {
 public:
-    explicit NestingScope(Doc& document) : m_document(document)
+    explicit NestingScope(ObjectDocument& document) : m_document(document)
     {
         m_document.SetChartNesting(m_document.GetChartNesting() + 1);
     }
@@ -31,27 +32,16 @@ public:
     NestingScope& operator=(const NestingScope&) = delete;
 
 private:
-    Doc& m_document;
+    ObjectDocument& m_document;
 };
 
-// Failed compiles of the page encoders over every object that `owner`'s actions may reach.
+// Failed compiles of the page encoders over every object that `owner`'s actions may reach. The
+// owner may be counted twice (on its own and among the document's objects): the sum only tells
+// whether a failure happened between two calls, and every failure raises it.
 int EncodingFailures(const QelInstance& owner)
 {
-    int failures = owner.GetEncodingFailures();
-    const Doc* document = owner.GetDocument();
-    if (!document) {
-        return failures;
-    }
-    if (&document->GetProjectObject() != &owner) {
-        failures += document->GetProjectObject().GetEncodingFailures();
-    }
-    for (int i = 0; i < document->GetLinkedObjectCount(); ++i) {
-        const QelInstance& linked = document->GetLinkedObject(i);
-        if (&linked != &owner) {
-            failures += linked.GetEncodingFailures();
-        }
-    }
-    return failures;
+    const ObjectDocument* document = owner.GetDocument();
+    return owner.GetEncodingFailures() + (document ? document->GetEncodingFailures() : 0);
 }
 
 ArchiveError NoClassFor(int type)
@@ -83,7 +73,7 @@ Action* ActionChart::CreateAction(QelInstance& object, int type, ChartPoint posi
         object.AddReference();
     }
     m_actions.push_back(std::move(made));
-    SendHint(UpdateHint::ActionAdded);
+    Notify(&DocObserver::OnActionAdded);
     return m_actions.back().get();
 }
 
@@ -93,7 +83,7 @@ void ActionChart::Serialize(Archive& archive)
         LoadActions(archive);
         return;
     }
-    if (Doc* document = m_owner.GetDocument()) {
+    if (ObjectDocument* document = m_owner.GetDocument()) {
         document->NumberLinkedObjects();
     }
     NumberActions();
@@ -144,18 +134,18 @@ void ActionChart::NumberActions() const
 
 void ActionChart::Run()
 {
-    Doc* document = m_owner.GetDocument();
+    ObjectDocument* document = m_owner.GetDocument();
     if (!document || m_actions.empty()) {
         return;
     }
-    if (document->GetChartNesting() >= Doc::kMaxChartNesting) {
+    if (document->GetChartNesting() >= ObjectDocument::kMaxChartNesting) {
         // An event that raises itself, directly or round a cycle, would otherwise nest until
         // the stack runs out.
         m_owner.Output(StringTable::Format(kNestingTooDeepMessage, {GetEventName()}),
                        OutputPane::Console);
         return;
     }
-    const Doc::PlayScope play(document);
+    const ObjectDocument::PlayScope play(document);
     NestingScope scope(*document);
     Action* action = m_actions.front().get();
     while (action && document->IsRunning() == 1) {
@@ -187,7 +177,7 @@ Action* ActionChart::HitTest(int x, int y) const
 
 int ActionChart::EditAt(int x, int y)
 {
-    Doc* document = m_owner.GetDocument();
+    ObjectDocument* document = m_owner.GetDocument();
     Action* action = HitTest(x, y);
     if (!action) {
         if (document) {
@@ -219,7 +209,7 @@ Action* ActionChart::FindByNumber(int number) const
 
 bool ActionChart::DeleteAction(Action& action)
 {
-    Doc* document = m_owner.GetDocument();
+    ObjectDocument* document = m_owner.GetDocument();
     if (action.GetType() == Action::kStartType) {
         if (document) {
             document->GetServices().messages.Show(kDeleteStartMessage, {}, MessageButtons::Ok,
@@ -234,7 +224,7 @@ bool ActionChart::DeleteAction(Action& action)
     if (document) {
         document->SetActionsEdited(1);
     }
-    SendHint(UpdateHint::ActionDeleted);
+    Notify(&DocObserver::OnActionDeleted);
     return true;
 }
 
@@ -259,7 +249,7 @@ bool ActionChart::HasContent(ChartContent what) const
 
 std::vector<uint8_t> ActionChart::WriteClipboard(const ActionArray& actions) const
 {
-    if (Doc* document = m_owner.GetDocument()) {
+    if (ObjectDocument* document = m_owner.GetDocument()) {
         document->NumberLinkedObjects();
     }
     // The records then carry the same next numbers as in a project file.
@@ -305,11 +295,11 @@ ActionArray ActionChart::ReadClipboard(std::span<const uint8_t> block)
             Discard(*action);
         }
         if (!pasted.IsEmpty()) {
-            SendHint(UpdateHint::ActionDeleted);
+            Notify(&DocObserver::OnActionDeleted);
         }
         throw;
     }
-    if (Doc* document = m_owner.GetDocument()) {
+    if (ObjectDocument* document = m_owner.GetDocument()) {
         document->SetActionsEdited(1);
     }
     return pasted;
@@ -332,7 +322,7 @@ void ActionChart::Restart()
     std::vector<std::unique_ptr<Action>> taken = std::move(m_actions);
     m_actions.clear();
     m_column = {};
-    Doc* document = m_owner.GetDocument();
+    ObjectDocument* document = m_owner.GetDocument();
     while (!taken.empty()) {
         std::unique_ptr<Action> action = std::move(taken.back());
         taken.pop_back();
@@ -347,7 +337,7 @@ void ActionChart::Restart()
             document->RetireAction(std::move(action));
         }
     }
-    SendHint(UpdateHint::ActionDeleted);
+    Notify(&DocObserver::OnActionDeleted);
     Action* start = CreateAction(m_owner, Action::kStartType, kStartPosition, nullptr);
     m_column = {start, kStartPosition};
 }
@@ -386,7 +376,7 @@ void ActionChart::Discard(const Action& action)
         taken->GetOwner()->RemoveReference();
     }
     // A chart or an action on the stack may still be executing it.
-    if (Doc* document = m_owner.GetDocument()) {
+    if (ObjectDocument* document = m_owner.GetDocument()) {
         document->RetireAction(std::move(taken));
     }
 }
@@ -416,10 +406,10 @@ bool ActionChart::Holds(const Action* action) const
                        [action](const auto& held) { return held.get() == action; });
 }
 
-void ActionChart::SendHint(UpdateHint hint) const
+void ActionChart::Notify(void (DocObserver::*change)(QelInstance&, int)) const
 {
-    if (Doc* document = m_owner.GetDocument()) {
-        document->UpdateAllViews(hint, {&m_owner, {}, m_event});
+    if (ObjectDocument* document = m_owner.GetDocument()) {
+        document->GetObservers().Notify(change, m_owner, m_event);
     }
 }
 

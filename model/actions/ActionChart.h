@@ -3,7 +3,6 @@
 #include "abi/QelAbi.h"
 #include "model/actions/ActionArray.h"
 #include "model/actions/ChartCanvas.h"
-#include "model/document/UpdateHint.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +12,7 @@
 
 class Action;
 class Archive;
+class DocObserver;
 class QelInstance;
 
 // What HasContent asks about a chart.
@@ -54,7 +54,7 @@ public:
 
     // The factory: a new action of `type` for `object` (borrowed; it must outlive the action)
     // at `position`, appended to the chart, `object`'s reference count raised for every type
-    // but the start action, and hint ActionAdded sent. A start action is made only for an
+    // but the start action, and the views told (OnActionAdded). A start action is made only for an
     // empty chart; otherwise the existing one is returned and nothing changes. nullptr for a
     // built-in type this program has no class for.
     Action* CreateAction(QelInstance& object, int type, ChartPoint position,
@@ -68,7 +68,7 @@ public:
 
     // Runs the event's chain from the start action while the document runs, pumping the
     // window system after every action, so other charts may run nested inside. Charts nested
-    // deeper than Doc::kMaxChartNesting are not run; the console says so.
+    // deeper than ObjectDocument::kMaxChartNesting are not run; the console says so.
     void Run();
 
     // Every action, in array order.
@@ -81,7 +81,7 @@ public:
     // The first action in array order whose number is `number`; nullptr for a negative one.
     [[nodiscard]] Action* FindByNumber(int number) const;
     // Deletes `action` with its links from other actions and one reference of its owner,
-    // marks the actions edited and sends hint ActionDeleted. The start action is refused
+    // marks the actions edited and tells the views (OnActionDeleted). The start action is refused
     // (message 2214), so is an action of another chart. True when deleted.
     bool DeleteAction(Action& action);
     // The largest right and bottom edges of all boxes, each at least 0.
@@ -141,7 +141,8 @@ private:
     std::unique_ptr<Action> Detach(const Action& action);
     // Detach, release one reference of the action's owner, delete.
     void Discard(const Action& action);
-    void SendHint(UpdateHint hint) const;
+    // Tells the document's views of a change to this chart (OnActionAdded or OnActionDeleted).
+    void Notify(void (DocObserver::*change)(QelInstance&, int)) const;
 
     std::vector<std::unique_ptr<Action>> m_actions;
     QelInstance& m_owner;

@@ -2,8 +2,6 @@
 
 #include "model/actions/ActionChart.h"
 #include "model/actions/ActionEditors.h"
-#include "model/document/Doc.h"
-#include "model/document/HintFlags.h"
 #include "model/services/MessageService.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
@@ -54,12 +52,6 @@ std::vector<ChartPoint> TrueLinkPath(const ChartRect& a, const ChartRect& b)
     return {};
 }
 
-MessageService* Messages(const QelInstance* owner)
-{
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    return document ? &document->GetServices().messages : nullptr;
-}
-
 } // namespace
 
 ActionCondition::ActionCondition(QelInstance* owner, ChartPoint position)
@@ -82,12 +74,12 @@ void ActionCondition::Serialize(Archive& archive)
 int ActionCondition::Edit()
 {
     QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     std::string expression = m_expression;
-    if (!document->GetServices().editors.EditCondition(*owner, expression)) {
+    if (!services->editors.EditCondition(*owner, expression)) {
         return 0;
     }
     m_expression = std::move(expression);
@@ -146,7 +138,8 @@ int ActionCondition::Unlink(const Action& target)
         return Action::Unlink(target);
     }
     if (GetNext() == &target && m_trueTarget == &target) {
-        MessageService* messages = Messages(GetOwner());
+        Services* services = GetServices();
+        MessageService* messages = services ? &services->messages : nullptr;
         // Nobody to ask: nothing is broken.
         const MessageAnswer answer =
             messages ? messages->Show(kBreakBothMessage, {}, MessageButtons::YesNoCancel,
@@ -182,22 +175,8 @@ void ActionCondition::DropLinksTo(const Action& target)
 
 int ActionCondition::ConnectCondition(Action& target)
 {
-    QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    MessageService* messages = Messages(owner);
-    if (target.GetType() == kStartType) {
-        if (messages) {
-            messages->Show(kConnectToStartMessage, {}, MessageButtons::Ok, MessageIcon::Stop);
-        }
+    if (!MayLink(m_trueTarget, target)) {
         return 0;
-    }
-    if (m_trueTarget &&
-        (!messages || messages->Show(kReplaceConnectionMessage, {}, MessageButtons::YesNo,
-                                     MessageIcon::Question) != MessageAnswer::Yes)) {
-        return 0;
-    }
-    if (document) {
-        HintFlags::MakeDue(document->GetServices().hints.breakConnection);
     }
     m_trueTarget = &target;
     return 1;

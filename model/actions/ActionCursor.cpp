@@ -1,7 +1,6 @@
 #include "model/actions/ActionCursor.h"
 
 #include "model/actions/ActionEditors.h"
-#include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
@@ -39,13 +38,12 @@ void ActionCursor::Serialize(Archive& archive)
 
 int ActionCursor::Edit()
 {
-    QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     int code = m_cursorCode;
-    if (!document->GetServices().editors.EditCursor(code)) {
+    if (!services->editors.EditCursor(code)) {
         return 0;
     }
     m_cursorCode = code;

@@ -1,7 +1,6 @@
 #include "model/actions/ActionEvent.h"
 
 #include "model/actions/ActionEditors.h"
-#include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
@@ -56,12 +55,12 @@ void ActionEvent::SetChoice(const EventChoice& choice)
 int ActionEvent::Edit()
 {
     QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     EventChoice choice = GetChoice();
-    if (!document->GetServices().editors.EditEvent(*owner, choice)) {
+    if (!services->editors.EditEvent(*owner, choice)) {
         return 0;
     }
     SetChoice(choice);

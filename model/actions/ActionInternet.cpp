@@ -1,7 +1,6 @@
 #include "model/actions/ActionInternet.h"
 
 #include "model/actions/ActionEditors.h"
-#include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
@@ -32,13 +31,13 @@ void ActionInternet::Serialize(Archive& archive)
 int ActionInternet::Edit()
 {
     QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     std::string url = m_url;
     int target = m_target;
-    if (!document->GetServices().editors.EditInternet(*owner, url, target)) {
+    if (!services->editors.EditInternet(*owner, url, target)) {
         return 0;
     }
     m_url = std::move(url);

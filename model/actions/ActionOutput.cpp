@@ -1,7 +1,6 @@
 #include "model/actions/ActionOutput.h"
 
 #include "model/actions/ActionEditors.h"
-#include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
@@ -22,14 +21,13 @@ void ActionOutput::Serialize(Archive& archive)
 
 int ActionOutput::Edit()
 {
-    QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     int where = m_where;
     std::string text = m_text;
-    if (!document->GetServices().editors.EditOutput(where, text)) {
+    if (!services->editors.EditOutput(where, text)) {
         return 0;
     }
     m_where = where;

@@ -2,7 +2,6 @@
 
 #include "model/actions/ActionEditors.h"
 #include "model/actions/ActionTimer.h"
-#include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "model/services/Sleeper.h"
@@ -22,13 +21,12 @@ void ActionPause::Serialize(Archive& archive)
 
 int ActionPause::Edit()
 {
-    QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     int tenths = m_tenths;
-    if (!document->GetServices().editors.EditPause(tenths)) {
+    if (!services->editors.EditPause(tenths)) {
         return 0;
     }
     m_tenths = tenths;
@@ -37,11 +35,10 @@ int ActionPause::Edit()
 
 Action* ActionPause::Execute()
 {
-    QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
+    Services* services = GetServices();
     const int milliseconds = ActionTimer::ToMilliseconds(m_tenths);
-    if (document && milliseconds > 0) {
-        document->GetServices().sleeper.Sleep(milliseconds);
+    if (services && milliseconds > 0) {
+        services->sleeper.Sleep(milliseconds);
     }
     return GetNext();
 }

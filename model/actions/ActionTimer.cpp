@@ -1,7 +1,6 @@
 #include "model/actions/ActionTimer.h"
 
 #include "model/actions/ActionEditors.h"
-#include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
@@ -33,14 +32,13 @@ void ActionTimer::Serialize(Archive& archive)
 
 int ActionTimer::Edit()
 {
-    QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     int tenths = m_tenths;
     int timerId = m_timerId;
-    if (!document->GetServices().editors.EditTimer(tenths, timerId)) {
+    if (!services->editors.EditTimer(tenths, timerId)) {
         return 0;
     }
     m_tenths = tenths;

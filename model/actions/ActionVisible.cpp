@@ -1,7 +1,6 @@
 #include "model/actions/ActionVisible.h"
 
 #include "model/actions/ActionEditors.h"
-#include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
@@ -19,13 +18,12 @@ void ActionVisible::Serialize(Archive& archive)
 
 int ActionVisible::Edit()
 {
-    QelInstance* owner = GetOwner();
-    Doc* document = owner ? owner->GetDocument() : nullptr;
-    if (!document) {
+    Services* services = GetServices();
+    if (!services) {
         return 0;
     }
     int choice = m_show != 0 ? 0 : 1;
-    if (!document->GetServices().editors.EditVisible(choice)) {
+    if (!services->editors.EditVisible(choice)) {
         return 0;
     }
     m_show = choice == 0 ? 1 : 0;

@@ -200,7 +200,7 @@ bool AudioClip::Load(const std::string& path)
     return true;
 }
 
-void AudioClip::Play(AudioRepeat repeat, std::weak_ptr<MixerListener> notify)
+void AudioClip::Play(AudioRepeat repeat, MixerListener* notify)
 {
     Stop();
     if (m_wave == MixerWave::None || !IsCurrent()) {
@@ -215,7 +215,7 @@ void AudioClip::Play(AudioRepeat repeat, std::weak_ptr<MixerListener> notify)
     m_channel = channel;
     const uint16_t loops = repeat == AudioRepeat::Forever ? Mixer::kLoopForever : 0;
     // A refused play leaves the channel held but silent, as a wave that has ended would.
-    (void)mixer.Play({m_session.GetHandle(), channel, m_wave, std::move(notify), loops});
+    (void)mixer.Play({m_session.GetHandle(), channel, m_wave, notify, loops});
 }
 
 void AudioClip::Stop()

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 class AudioSession;
@@ -49,8 +48,10 @@ public:
     [[nodiscard]] bool Load(const std::string& path);
 
     // Stops the clip, then plays it on the lowest free channel. Nothing plays without a wave or
-    // a free channel. `notify` hears of the natural end of a single play.
-    void Play(AudioRepeat repeat, std::weak_ptr<MixerListener> notify = {});
+    // a free channel. `notify` (borrowed; nullptr for none) hears of the natural end of a single
+    // play; stopping, playing again or destroying the clip first drops it, and a listener that
+    // may go before then has the mixer forget it (Mixer::Forget).
+    void Play(AudioRepeat repeat, MixerListener* notify = nullptr);
     // Silences and frees the clip's channel.
     void Stop();
 

@@ -51,27 +51,13 @@ Doc::Doc(Services& services)
 Doc::~Doc()
 {
     // The views are gone by now, and nobody may be asked to close what is closing.
-    m_observers.clear();
+    m_observers.Clear();
     m_whenFree = nullptr;
     SetRunning(0);
     // Retired actions may have been made by a linked object's library, which goes next.
     FreeRetiredActions();
     m_services.settings.WriteString(kOptionsSection, kCodeBaseKey, m_codeBase);
     DeleteContents();
-}
-
-Doc::PlayScope::PlayScope(Doc* document) : m_document(document)
-{
-    if (m_document) {
-        ++m_document->m_playDepth;
-    }
-}
-
-Doc::PlayScope::~PlayScope()
-{
-    if (m_document) {
-        m_document->EndPlayLevel();
-    }
 }
 
 void Doc::EndPlayLevel()
@@ -106,8 +92,8 @@ void Doc::RetireAction(std::unique_ptr<Action> action)
 void Doc::SetRunning(int state)
 {
     if (state == 1) {
-        m_services.presentation.Activate(*this);
-        UpdateAllViews(UpdateHint::RunStarted);
+        ActivatePresentation();
+        m_observers.Notify(&DocObserver::OnRunStarted);
         // A stopped play that is still unwinding would otherwise carry on inside the new one.
         if (IsPlayingOrUnwinding()) {
             return;
@@ -118,7 +104,7 @@ void Doc::SetRunning(int state)
         m_projectObject.Play();
     } else if (state == 0) {
         const PlayScope scope(this);
-        UpdateAllViews(UpdateHint::RunStopped);
+        m_observers.Notify(&DocObserver::OnRunStopped);
         m_running = false;
         m_projectObject.Stop();
     }
@@ -196,10 +182,7 @@ bool Doc::RemoveLinkedObject(QelInstance& object)
                                  MessageIcon::Stop);
         return false;
     }
-    UpdateAllViews(UpdateHint::ObjectRemoved, {&object, {}, 0});
-    if (m_drag.source == &object) {
-        m_drag = {};
-    }
+    m_observers.Notify(&DocObserver::OnObjectRemoved, object);
     std::unique_ptr<QelInstance> removed = std::move(*found);
     m_linked.erase(found);
     removed.reset();
@@ -220,9 +203,6 @@ void Doc::DeleteContents()
     // must be destroyed while that library is still loaded.
     while (!m_linked.empty()) {
         RemoveProjectActionsOf(*m_linked.back());
-        if (m_drag.source == m_linked.back().get()) {
-            m_drag = {};
-        }
         m_linked.pop_back();
     }
 }
@@ -275,7 +255,7 @@ void Doc::OnInsertQel()
     }
     object->SetName(*name);
     SetModified(true);
-    UpdateAllViews(UpdateHint::ObjectAdded, {object, {}, 0});
+    m_observers.Notify(&DocObserver::OnObjectAdded, *object);
 }
 
 void Doc::OnVariables()
@@ -358,33 +338,23 @@ void Doc::SetActionsEdited(int edited)
     }
 }
 
-void Doc::AddObserver(DocObserver& observer)
+int Doc::GetEncodingFailures() const
 {
-    if (!IsObserver(&observer)) {
-        m_observers.push_back(&observer);
+    int failures = m_projectObject.GetEncodingFailures();
+    for (const std::unique_ptr<QelInstance>& object : m_linked) {
+        failures += object->GetEncodingFailures();
     }
+    return failures;
 }
 
-void Doc::RemoveObserver(DocObserver& observer)
+void Doc::ActivatePresentation()
 {
-    std::erase(m_observers, &observer);
+    m_services.presentation.Activate(*this);
 }
 
-void Doc::UpdateAllViews(UpdateHint hint, const UpdateDetail& detail)
+void Doc::InvalidatePresentation()
 {
-    // A view may close (and remove itself) or open another view while it handles a hint, so the
-    // walk runs over a snapshot and skips whoever has left in the meantime.
-    const std::vector<DocObserver*> snapshot = m_observers;
-    for (DocObserver* observer : snapshot) {
-        if (IsObserver(observer)) {
-            observer->OnUpdate(hint, detail);
-        }
-    }
-}
-
-bool Doc::IsObserver(const DocObserver* observer) const
-{
-    return std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end();
+    m_services.presentation.Invalidate(*this);
 }
 
 void Doc::Serialize(Archive& archive)
@@ -407,7 +377,7 @@ void Doc::Serialize(Archive& archive)
         DiscardFailedLoad();
         throw;
     }
-    UpdateAllViews(UpdateHint::DocumentLoaded);
+    m_observers.Notify(&DocObserver::OnDocumentLoaded);
 }
 
 void Doc::TransferHeader(Archive& archive)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "abi/QelAbi.h"
-#include "model/document/DocObserver.h"
+#include "model/document/DocObservers.h"
+#include "model/plugin/ObjectDocument.h"
 #include "model/plugin/QelInstance.h"
 
 #include <functional>
@@ -27,24 +28,13 @@ struct ProjectSummary {
     std::string description;
 };
 
-// A new action being dragged from the action palette: set by the palette, read and cleared by
-// the chart editor. The drag picture belongs to the window system.
-struct PaletteDrag {
-    bool active = false;
-    QelInstance* source = nullptr; // borrowed: the object whose action is dragged
-    int type = 0;
-};
-
 // The project document as the model sees it: the header texts, the project object (embedded)
 // and the linked objects (owned), the running flag and the views that observe it. The window
-// system's document wraps it and calls the operations below from its commands. Lives on the
-// user interface thread.
-class Doc {
+// system's document wraps it and calls the operations below from its commands. Its objects reach
+// it as their ObjectDocument. Lives on the user interface thread.
+class Doc final : public ObjectDocument {
 public:
     static constexpr std::string_view kDefaultPlugin = "Lumbra.qel";
-    // Charts running inside one another (through message pumping and raised events) beyond
-    // this depth are not run.
-    static constexpr int kMaxChartNesting = 64;
     // String ids of the messages of the document's commands.
     static constexpr int kNotAQelMessage = 2201;
     static constexpr int kStillReferencedMessage = 2202;
@@ -61,20 +51,6 @@ public:
     static constexpr std::string_view kPreviewPage = "~Lumbra.html";
     static constexpr std::string_view kPromotionLink = "https://vemra.example/";
 
-    // Counts one more level of play of `document` (nullptr: nothing) for as long as it lives: a
-    // play or stop sequence, an event with its chart, a pump. When the last level ends, actions
-    // deleted meanwhile are freed and a deferred close request is answered.
-    class PlayScope {
-    public:
-        explicit PlayScope(Doc* document);
-        ~PlayScope();
-        PlayScope(const PlayScope&) = delete;
-        PlayScope& operator=(const PlayScope&) = delete;
-
-    private:
-        Doc* m_document;
-    };
-
     // `services` is borrowed and must outlive the document. Reads the code base from the
     // settings ("Options"/"Code"). The project object is not loaded yet (LoadProjectObject).
     explicit Doc(Services& services);
@@ -86,7 +62,7 @@ public:
     Doc(const Doc&) = delete;
     Doc& operator=(const Doc&) = delete;
 
-    [[nodiscard]] Services& GetServices() const { return m_services; }
+    [[nodiscard]] Services& GetServices() const override { return m_services; }
 
     // Loads the project object from `path` (relative paths are taken from the program
     // directory), with the retry dialog when the file is missing. The result is kept.
@@ -104,21 +80,21 @@ public:
     // object tried first; nullptr when none.
     [[nodiscard]] QelInstance* FindObject(std::string_view name);
     // The first linked object with id `id`; never the project object.
-    [[nodiscard]] QelInstance* FindObjectById(int id) const;
+    [[nodiscard]] QelInstance* FindObjectById(int id) const override;
     // Loads `path` as a new linked object named "NewQel" with id 0; nullptr when it does not
     // load (the loader has asked about a missing file).
     QelInstance* AddLinkedObject(std::string_view path);
     // Removes and deletes `object` unless actions still target it (message 2202) or its count
     // is negative (no message), or while the document is in play (no message: its library may
-    // still be running). Sends hint ObjectRemoved before it goes.
+    // still be running). Tells the views (OnObjectRemoved) before it goes.
     bool RemoveLinkedObject(QelInstance& object);
     // Ids 1..n in list order: due before any action record is written or read.
-    void NumberLinkedObjects();
+    void NumberLinkedObjects() override;
     // Deletes every linked object, each after the project's actions that it owns.
     void DeleteContents();
 
     // Insert Qel: file dialog, name dialog ("LinkedQel%i", the counter moving on even when
-    // the name is cancelled), load (message 2201 on failure), hint ObjectAdded. Nothing while
+    // the name is cancelled), load (message 2201 on failure), OnObjectAdded. Nothing while
     // running.
     void OnInsertQel();
     // The pickers of the project object; the chosen name is not used. Nothing while running.
@@ -135,12 +111,12 @@ public:
     // chart, while nothing was appended to the chart since its restart, for a type without a
     // class, and while the project runs or is in play (a running chart may hold the actions a
     // restart frees).
-    bool AppendWizardAction(int event, int type, QelInitialValues values, bool restart);
+    bool AppendWizardAction(int event, int type, QelInitialValues values, bool restart) override;
 
     // The project file, both directions by the archive's mode: header texts, linked objects
     // (name and file path; numbered 1..n in list order), then the project object's record.
     // Loading expects an emptied document (DeleteContents) around a loaded project object and
-    // sends hint DocumentLoaded when done. Throws ArchiveError: a linked plug-in that does not
+    // tells the views (OnDocumentLoaded) when done. Throws ArchiveError: a linked plug-in that does not
     // load is the generic error. A failed load deletes the linked objects made so far (their
     // libraries unloaded) and empties the project object's charts to their start actions.
     void Serialize(Archive& archive);
@@ -182,14 +158,14 @@ public:
     [[nodiscard]] bool RequestClose(std::function<void()> whenFree);
 
     // 1 starts the play, 0 stops it; other values do nothing. Starting activates the document's
-    // presentation view and sends RunStarted; when the document was not running it unloads the
+    // presentation view and tells the views OnRunStarted; when the document was not running it unloads the
     // project object's resources, sets the running flag and runs the play sequence, returning
     // when that sequence has ended (while the play goes on in events and timers). A start while
     // a stopped play is still in play does nothing else. Stopping sends RunStopped, clears the
-    // flag and runs the stop sequence, also when the document was not running.
+    // flag and runs the stop sequence, also when the document was not running. Stopping tells
+    // OnRunStopped first.
     void SetRunning(int state);
-    // 1 while the project plays, else 0.
-    [[nodiscard]] int IsRunning() const { return m_running ? 1 : 0; }
+    [[nodiscard]] int IsRunning() const override { return m_running ? 1 : 0; }
     // The flag alone, without starting or stopping anything.
     void SetRunningFlag(bool running) { m_running = running; }
     // Whether anything of a play of this document is on the stack (see PlayScope), running or
@@ -199,19 +175,19 @@ public:
     // Playing, or a stopped play still unwinding: the project must not be saved, closed or
     // rebuilt meanwhile.
     [[nodiscard]] bool IsPlayingOrUnwinding() const { return m_running || IsInPlay(); }
-    // Keeps an action taken out of a chart while in play until the play has unwound, so that a
-    // chart or an action still executing it never meets freed memory. Frees it at once otherwise.
-    void RetireAction(std::unique_ptr<Action> action);
-    // How many charts are running, one inside the other.
-    [[nodiscard]] int GetChartNesting() const { return m_chartNesting; }
-    void SetChartNesting(int nesting) { m_chartNesting = nesting; }
+    void RetireAction(std::unique_ptr<Action> action) override;
+    [[nodiscard]] int GetChartNesting() const override { return m_chartNesting; }
+    void SetChartNesting(int nesting) override { m_chartNesting = nesting; }
+    void ActivatePresentation() override;
+    void InvalidatePresentation() override;
 
     [[nodiscard]] bool IsModified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
+    void SetModified(bool modified) override { m_modified = modified; }
     // 1 once the user edited actions by hand (stored in the project); nonzero also marks the
     // document modified.
     [[nodiscard]] int GetActionsEdited() const { return m_actionsEdited; }
-    void SetActionsEdited(int edited);
+    void SetActionsEdited(int edited) override;
+    [[nodiscard]] int GetEncodingFailures() const override;
 
     [[nodiscard]] ProjectSummary& GetSummary() { return m_summary; }
     [[nodiscard]] const std::string& GetCodeBase() const { return m_codeBase; }
@@ -220,20 +196,18 @@ public:
     void SetPagePath(std::string path) { m_pagePath = std::move(path); }
     [[nodiscard]] const std::string& GetPublishFolder() const { return m_publishFolder; }
     void SetPublishFolder(std::string folder) { m_publishFolder = std::move(folder); }
-    [[nodiscard]] PaletteDrag& GetPaletteDrag() { return m_drag; }
 
-    // Observers are borrowed; one added twice is called once. Removing one that is not there
-    // does nothing. Both may happen from inside OnUpdate.
-    void AddObserver(DocObserver& observer);
-    void RemoveObserver(DocObserver& observer);
-
-    // Sends `hint` to every observer, in the order they were added.
-    void UpdateAllViews(UpdateHint hint, const UpdateDetail& detail = {});
+    // The views (see DocObservers): borrowed, and they may come and go from inside a
+    // notification. A view that tells the others of a change (a shown event, accepted
+    // properties) does so through GetObservers.
+    void AddObserver(DocObserver& observer) { m_observers.Add(observer); }
+    void RemoveObserver(DocObserver& observer) { m_observers.Remove(observer); }
+    [[nodiscard]] DocObservers& GetObservers() override { return m_observers; }
 
 private:
-    void EndPlayLevel();
+    void BeginPlayLevel() override { ++m_playDepth; }
+    void EndPlayLevel() override;
     void FreeRetiredActions();
-    [[nodiscard]] bool IsObserver(const DocObserver* observer) const;
     [[nodiscard]] bool ProjectActionsTarget(const QelInstance& object) const;
     void RemoveProjectActionsOf(const QelInstance& object);
     [[nodiscard]] std::string NextLinkedName();
@@ -243,7 +217,6 @@ private:
     [[nodiscard]] bool StartBrowser(ProcessLauncher& launcher, const std::string& page);
 
     Services& m_services;
-    PaletteDrag m_drag;
     std::vector<std::unique_ptr<QelInstance>> m_linked;
     std::string m_codeBase;
     std::string m_pagePath;
@@ -261,5 +234,5 @@ private:
     int m_playDepth = 0;
     std::function<void()> m_whenFree;
     std::vector<std::unique_ptr<Action>> m_retired;
-    std::vector<DocObserver*> m_observers;
+    DocObservers m_observers;
 };

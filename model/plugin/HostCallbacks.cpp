@@ -1,6 +1,6 @@
 #include "model/plugin/HostCallbacks.h"
 
-#include "model/document/Doc.h"
+#include "model/plugin/ObjectDocument.h"
 #include "model/plugin/QelInstance.h"
 
 #include <string_view>
@@ -55,7 +55,7 @@ void PumpMessages(void* host, void* window) noexcept
 int32_t IsRunning(void* host) noexcept
 {
     return Forward(host, 0, [](QelInstance& instance) {
-        const Doc* document = instance.GetDocument();
+        const ObjectDocument* document = instance.GetDocument();
         return document ? document->IsRunning() : 0;
     });
 }

@@ -5,14 +5,14 @@
 #include "model/audio/AudioClip.h"
 #include "model/audio/AudioSessionUser.h"
 #include "model/services/BusyCursor.h"
-#include "model/document/Doc.h"
+#include "model/document/DocObservers.h"
 #include "model/services/EventPump.h"
 #include "model/services/FilePicker.h"
 #include "model/plugin/HostCallbacks.h"
 #include "model/plugin/HostCatalogue.h"
+#include "model/plugin/ObjectDocument.h"
 #include "model/services/MessageService.h"
 #include "model/document/PageGenerator.h"
-#include "model/document/PresentationViews.h"
 #include "model/services/Services.h"
 #include "model/services/TimerService.h"
 #include "platform/Archive.h"
@@ -103,7 +103,7 @@ QelInstance::~QelInstance()
     }
 }
 
-bool QelInstance::Load(Doc* document, std::string_view path, ObjectRole role)
+bool QelInstance::Load(ObjectDocument* document, std::string_view path, ObjectRole role)
 {
     if (IsBound()) {
         return false;
@@ -242,7 +242,7 @@ void QelInstance::SetVisible(int visible)
 {
     if (IsDocumentRunning()) {
         m_visible = visible;
-        m_document->GetServices().presentation.Invalidate(*m_document);
+        m_document->InvalidatePresentation();
     }
 }
 
@@ -290,7 +290,7 @@ void QelInstance::SetTimer(int id, int milliseconds)
         return;
     }
     Services& services = m_document->GetServices();
-    services.presentation.Activate(*m_document);
+    m_document->ActivatePresentation();
     if (m_timerSlots[static_cast<size_t>(id)]) {
         KillTimer(id);
     }
@@ -551,7 +551,7 @@ std::string QelInstance::GetEventDescription(int event) const
 void QelInstance::PumpMessages(void* window)
 {
     if (m_document) {
-        const Doc::PlayScope scope(m_document);
+        const ObjectDocument::PlayScope scope(m_document);
         m_document->GetServices().pump.PumpMessages(window);
     }
 }
@@ -559,9 +559,10 @@ void QelInstance::PumpMessages(void* window)
 void QelInstance::Output(std::string_view text, OutputPane pane)
 {
     if (m_document) {
-        const UpdateHint hint =
-            pane == OutputPane::StatusLine ? UpdateHint::StatusText : UpdateHint::ConsoleText;
-        m_document->UpdateAllViews(hint, {this, text, 0});
+        m_document->GetObservers().Notify(pane == OutputPane::StatusLine
+                                              ? &DocObserver::OnStatusText
+                                              : &DocObserver::OnConsoleText,
+                                          text);
     }
 }
 
@@ -608,7 +609,7 @@ std::string QelInstance::ExpandVariables(std::string_view text)
 
 void QelInstance::ExecuteEvent(int event)
 {
-    const Doc::PlayScope scope(m_document);
+    const ObjectDocument::PlayScope scope(m_document);
     if (IsBound()) {
         m_entry.EventExecute(m_object, event);
     }
@@ -620,7 +621,7 @@ void QelInstance::ExecuteEvent(int event)
 void QelInstance::Redraw()
 {
     if (m_document) {
-        m_document->UpdateAllViews(UpdateHint::RedrawObject, {this, {}, 0});
+        m_document->GetObservers().Notify(&DocObserver::OnRedrawObject, *this);
     }
 }
 

@@ -17,7 +17,7 @@ class ActionChart;
 class Archive;
 class AudioClip;
 class AudioSessionUser;
-class Doc;
+class ObjectDocument;
 
 // Whether an instance is its document's own object or a linked one.
 enum class ObjectRole { Linked, Project };
@@ -66,14 +66,15 @@ public:
     // message kMissingEntryPointMessage. On success the name is "NewQel" and there is one chart
     // per event. The path is not stored (see SetPath). An instance is loaded at most once: a
     // second call on a bound instance fails and changes nothing.
-    [[nodiscard]] bool Load(Doc* document, std::string_view path, ObjectRole role);
+    [[nodiscard]] bool Load(ObjectDocument* document, std::string_view path, ObjectRole role);
 
     // Record fields; no plug-in call.
     [[nodiscard]] const std::string& GetName() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     [[nodiscard]] const std::string& GetPath() const { return m_path; }
     void SetPath(std::string path) { m_path = std::move(path); }
-    [[nodiscard]] Doc* GetDocument() const { return m_document; }
+    // nullptr for an object loaded without a document.
+    [[nodiscard]] ObjectDocument* GetDocument() const { return m_document; }
     [[nodiscard]] const DynamicLibrary& GetModule() const { return m_library; }
     // The action-instance exports of the bound file, all nullptr while nothing is bound.
     [[nodiscard]] const ActionEntryPoints& GetActionEntryPoints() const { return m_actionEntry; }
@@ -204,7 +205,7 @@ public:
     // Pumps the document's window-system events for `window` (nullptr: all windows). Whatever
     // the pump dispatches may stop the play or run other charts, nested.
     void PumpMessages(void* window);
-    // Sends `text` to the document's views: hint StatusText or ConsoleText.
+    // Sends `text` to the document's views: OnStatusText or OnConsoleText.
     void Output(std::string_view text, OutputPane pane);
     // The reference of this object's action `index` as the page encodes it.
     [[nodiscard]] std::string EncodeReference(int index) const;
@@ -221,7 +222,7 @@ public:
     // The plug-in's EventExecute, then the chart of `event` (when the object has one) to its end
     // while the document runs, with events pumped between its steps.
     void ExecuteEvent(int event);
-    // Asks the document's views to paint the object again (hint RedrawObject).
+    // Asks the document's views to paint the object again (OnRedrawObject).
     void Redraw();
     // Name and description of variable (index, kind), nullptr for a free slot. The pointer
     // stays valid while the variable exists.
@@ -261,7 +262,7 @@ private:
     std::string m_scratch;
     int m_id = 0;
     int m_cursor = 0;
-    Doc* m_document = nullptr;
+    ObjectDocument* m_document = nullptr;
     void* m_object = nullptr;
     DynamicLibrary m_library;
     std::string m_name;

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -22,7 +23,7 @@ struct ChannelState {
     // The play whose natural end a listener waits for, 0 for none. User interface thread only.
     uint64_t awaited = 0;
     MixerWave wave = MixerWave::None;
-    std::weak_ptr<MixerListener> listener;
+    MixerListener* listener = nullptr; // borrowed
     bool open = false;
 };
 
@@ -61,8 +62,8 @@ void Deliver(const std::weak_ptr<SdlMixer::State>& weakState, int channel, uint6
         return;
     }
     entry.awaited = 0;
-    const std::shared_ptr<MixerListener> listener = entry.listener.lock();
-    entry.listener.reset();
+    // Read only now: a listener that has gone meanwhile was forgotten.
+    MixerListener* listener = std::exchange(entry.listener, nullptr);
     if (listener) {
         listener->OnWaveDone(channel, entry.wave);
     }
@@ -93,7 +94,7 @@ void SDLCALL OnChannelFinished(int channel)
 void Disarm(ChannelState& entry)
 {
     entry.awaited = 0;
-    entry.listener.reset();
+    entry.listener = nullptr;
     entry.serial.store(0);
 }
 
@@ -249,6 +250,15 @@ void SdlMixer::FreeWave(MixerSession session, MixerWave wave)
     }
     Mix_FreeChunk(found->second);
     m_state->waves.erase(found);
+}
+
+void SdlMixer::Forget(const MixerListener& listener)
+{
+    for (ChannelState& entry : m_state->channels) {
+        if (entry.listener == &listener) {
+            entry.listener = nullptr;
+        }
+    }
 }
 
 void SdlMixer::CloseSession(MixerSession session)

@@ -34,6 +34,7 @@ public:
     void CloseChannel(MixerSession session, int channel) override;
     void FreeWave(MixerSession session, MixerWave wave) override;
     void CloseSession(MixerSession session) override;
+    void Forget(const MixerListener& listener) override;
 
     // What the mixer keeps; shared with the deliveries still queued on the poster.
     struct State;

@@ -105,15 +105,26 @@ void FakeMixer::CloseSession(MixerSession session)
     }
 }
 
-void FakeMixer::Finish(int channel)
+bool FakeMixer::Finish(int channel)
 {
     Channel& entry = m_channels.at(channel);
     if (!entry.playing || entry.loops == kLoopForever) {
-        return;
+        return false;
     }
     entry.playing = false;
-    if (const auto listener = entry.notify.lock()) {
+    MixerListener* listener = std::exchange(entry.notify, nullptr);
+    if (listener) {
         listener->OnWaveDone(channel, entry.wave);
+    }
+    return listener != nullptr;
+}
+
+void FakeMixer::Forget(const MixerListener& listener)
+{
+    for (Channel& entry : m_channels) {
+        if (entry.notify == &listener) {
+            entry.notify = nullptr;
+        }
     }
 }
 

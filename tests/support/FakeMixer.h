@@ -4,7 +4,6 @@
 
 #include <array>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,14 +22,16 @@ public:
     void CloseChannel(MixerSession session, int channel) override;
     void FreeWave(MixerSession session, MixerWave wave) override;
     void CloseSession(MixerSession session) override;
+    void Forget(const MixerListener& listener) override;
 
     // No sound output: StartUp fails and no session opens.
     void SetNoDevice() { m_noDevice = true; }
     // OpenChannel of `channel` reports an error.
     void FailChannel(int channel) { m_failingChannels.insert(channel); }
 
-    // Ends what plays once on `channel` as if it had run out, and tells its listener.
-    void Finish(int channel);
+    // Ends what plays once on `channel` as if it had run out, and tells its listener. True when
+    // a listener was told.
+    bool Finish(int channel);
 
     [[nodiscard]] bool IsPlaying(int channel) const { return m_channels.at(channel).playing; }
     // The bytes of the file a wave was opened from, as they were at that moment.
@@ -47,7 +48,7 @@ private:
         bool playing = false;
         MixerWave wave = MixerWave::None;
         uint16_t loops = 0;
-        std::weak_ptr<MixerListener> notify;
+        MixerListener* notify = nullptr; // borrowed
     };
 
     [[nodiscard]] bool IsOpen(MixerSession session) const;

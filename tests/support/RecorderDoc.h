@@ -14,23 +14,42 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-// Records hints as "<number>" or "<number>:<value>" for the hints that carry an event.
+// Records what the views are told, one line per call: the change's name, then ":<event>" for a
+// chart's change or "=<text>" for a text. `objects` holds each call's object, nullptr for none.
 class HintLog final : public DocObserver {
 public:
-    void OnUpdate(UpdateHint hint, const UpdateDetail& detail) override
+    void OnObjectAdded(QelInstance& object) override { Add("ObjectAdded", &object); }
+    void OnObjectRemoved(QelInstance& object) override { Add("ObjectRemoved", &object); }
+    void OnShowEvent(int event) override { Add("ShowEvent:" + std::to_string(event)); }
+    void OnStatusText(std::string_view text) override { Add("StatusText=" + std::string(text)); }
+    void OnDocumentLoaded() override { Add("DocumentLoaded"); }
+    void OnActionAdded(QelInstance& object, int event) override
     {
-        std::string line = std::to_string(static_cast<int>(hint));
-        if (!detail.text.empty()) {
-            line += "=" + std::string(detail.text);
-        }
-        lines.push_back(line);
-        objects.push_back(detail.object);
+        Add("ActionAdded:" + std::to_string(event), &object);
     }
+    void OnActionDeleted(QelInstance& object, int event) override
+    {
+        Add("ActionDeleted:" + std::to_string(event), &object);
+    }
+    void OnRunStarted() override { Add("RunStarted"); }
+    void OnRunStopped() override { Add("RunStopped"); }
+    void OnConsoleText(std::string_view text) override { Add("ConsoleText=" + std::string(text)); }
+    void OnObjectPropertiesChanged() override { Add("ObjectPropertiesChanged"); }
+    void OnRedrawObject(QelInstance& object) override { Add("RedrawObject", &object); }
 
     std::vector<std::string> lines;
     std::vector<QelInstance*> objects;
+
+private:
+    void Add(std::string line, QelInstance* object = nullptr)
+    {
+        lines.push_back(std::move(line));
+        objects.push_back(object);
+    }
 };
 
 // Little-endian bytes written by hand, as a project file holds them.

@@ -1,5 +1,7 @@
 #include "ui/app/RecentFiles.h"
 
+#include "ui/app/RecentFilesObserver.h"
+
 void RecentFiles::AddFileToHistory(const wxString& file)
 {
     wxFileHistory::AddFileToHistory(file);
@@ -20,7 +22,7 @@ void RecentFiles::Load(const wxConfigBase& config)
 
 void RecentFiles::Changed()
 {
-    if (onChange) {
-        onChange();
+    if (m_observer) {
+        m_observer->OnRecentFilesChanged();
     }
 }

@@ -91,7 +91,7 @@ Frame::Frame(DocManager& manager, App& app)
     SetMenuBar(MenuFactory::CreateMenuBar(MenuKind::NoProject, m_app.GetTools()));
     const std::vector<wxAcceleratorEntry> keys = MenuFactory::FrameAccelerators();
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
-    m_manager.GetRecentFiles().onChange = [this] { RefreshRecentFiles(); };
+    m_manager.GetRecentFiles().SetObserver(this);
     RefreshRecentFiles();
     DragAcceptFiles(true);
     BindCommands();
@@ -101,7 +101,7 @@ Frame::Frame(DocManager& manager, App& app)
 
 Frame::~Frame()
 {
-    m_manager.GetRecentFiles().onChange = nullptr;
+    m_manager.GetRecentFiles().SetObserver(nullptr);
     m_app.DetachFrame();
 }
 

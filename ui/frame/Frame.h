@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/document/PresentationViews.h"
+#include "ui/app/RecentFilesObserver.h"
 #include "ui/frame/MenuFactory.h"
 #include "ui/frame/WindowPlacement.h"
 
@@ -21,7 +22,9 @@ class wxMenuItem;
 // toolbar and the status bar. It keeps its placement in "Settings"/"WindowPos", starts the Tools
 // entries and answers the Help commands. It is also how the model reaches the presentation
 // windows of its documents.
-class Frame final : public wxDocMDIParentFrame, public PresentationViews {
+class Frame final : public wxDocMDIParentFrame,
+                    public PresentationViews,
+                    private RecentFilesObserver {
 public:
     static constexpr int kToolbarId = 1004;
     // The maker's web page (command 33151).
@@ -63,6 +66,9 @@ public:
     void Invalidate(Doc& document) override;
 
 private:
+    // RecentFilesObserver
+    void OnRecentFilesChanged() override { RefreshRecentFiles(); }
+
     void CreateBars();
     [[nodiscard]] MenuKind WantedMenuKind() const;
     [[nodiscard]] WindowPlacement CurrentPlacement() const;

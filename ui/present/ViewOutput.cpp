@@ -24,12 +24,13 @@ void ViewOutput::Detach()
     }
 }
 
-void ViewOutput::OnUpdate(UpdateHint hint, const UpdateDetail& detail)
+void ViewOutput::OnRunStarted()
 {
-    if (hint == UpdateHint::RunStarted) {
-        Clear();
-    } else if (hint == UpdateHint::ConsoleText) {
-        // The control's own line break; AppendText also scrolls the new line into view.
-        AppendText(ToWx(detail.text) + "\n");
-    }
+    Clear();
+}
+
+void ViewOutput::OnConsoleText(std::string_view text)
+{
+    // The control's own line break; AppendText also scrolls the new line into view.
+    AppendText(ToWx(text) + "\n");
 }

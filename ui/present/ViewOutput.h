@@ -18,7 +18,9 @@ public:
     // The document is going: the console stops observing it.
     void Detach();
 
-    void OnUpdate(UpdateHint hint, const UpdateDetail& detail) override;
+    // DocObserver
+    void OnRunStarted() override;
+    void OnConsoleText(std::string_view text) override;
 
 private:
     Doc* m_model;

@@ -283,30 +283,44 @@ void ViewPresent::RedrawObjectNow()
     Update();
 }
 
-void ViewPresent::OnUpdate(UpdateHint hint, const UpdateDetail& detail)
+void ViewPresent::OnStatusText(std::string_view text)
 {
-    switch (hint) {
-    case UpdateHint::StatusText:
-        m_frame.SetStatusText(ToWx(detail.text));
-        break;
-    case UpdateHint::RunStarted:
-    case UpdateHint::RunStopped:
-        ShowArrowCursor();
-        break;
-    case UpdateHint::ObjectPropertiesChanged:
-    case UpdateHint::DocumentLoaded:
-        // The view was made before the file was read; the object may have another size now.
-        UpdateScrollSize();
-        CenterObject();
-        Refresh();
-        break;
-    case UpdateHint::RedrawObject:
-        // The cursor a Cursor action chose stays while the object redraws itself.
-        RedrawObjectNow();
-        break;
-    default:
-        break;
-    }
+    m_frame.SetStatusText(ToWx(text));
+}
+
+void ViewPresent::OnRunStarted()
+{
+    ShowArrowCursor();
+}
+
+void ViewPresent::OnRunStopped()
+{
+    ShowArrowCursor();
+}
+
+void ViewPresent::OnObjectPropertiesChanged()
+{
+    FitObject();
+}
+
+void ViewPresent::OnDocumentLoaded()
+{
+    // The view was made before the file was read.
+    FitObject();
+}
+
+void ViewPresent::FitObject()
+{
+    UpdateScrollSize();
+    CenterObject();
+    Refresh();
+}
+
+void ViewPresent::OnRedrawObject(QelInstance& /*object*/)
+{
+    // Whichever object asks, the view shows the project object alone and paints that. The cursor
+    // a Cursor action chose stays while the object redraws itself.
+    RedrawObjectNow();
 }
 
 void ViewPresent::OnSize(wxSizeEvent& event)

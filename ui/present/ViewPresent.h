@@ -47,11 +47,19 @@ public:
     // The cursor for a Cursor action's code 0..13; the arrow for any other code.
     [[nodiscard]] static wxCursor CursorFor(int code);
 
-    void OnUpdate(UpdateHint hint, const UpdateDetail& detail) override;
+    // DocObserver
+    void OnStatusText(std::string_view text) override;
+    void OnRunStarted() override;
+    void OnRunStopped() override;
+    void OnObjectPropertiesChanged() override;
+    void OnDocumentLoaded() override;
+    void OnRedrawObject(QelInstance& object) override;
 
 private:
     // Scrolling reaches the whole object.
     void UpdateScrollSize();
+    // The object may have another size now: scroll size, centre and picture follow it.
+    void FitObject();
     // PresentTarget
     bool IsPlaying() const override;
     void SetMouseVariables(int x, int y) override;

@@ -79,7 +79,7 @@ TEST_F(ActionChartTest, TheFactoryCountsAReferenceAndSaysSo)
     Add(lamp, 21, {0, 0});
     EXPECT_EQ(lamp.GetReferenceCount(), 1);
     EXPECT_EQ(Project().GetReferenceCount(), 0);
-    EXPECT_THAT(hints.lines, ElementsAre("7"));
+    EXPECT_THAT(hints.lines, ElementsAre("ActionAdded:0"));
 
     // A built-in type is made by its own class and counts its owner the same way.
     Action* internet = Chart().CreateAction(lamp, 3, {0, 0}, nullptr);
@@ -333,7 +333,7 @@ TEST_F(ActionChartTest, DeletingClearsEveryLinkToTheAction)
     EXPECT_EQ(Project().GetReferenceCount(), before - 1);
     EXPECT_EQ(doc.GetActionsEdited(), 1);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_THAT(hints.lines, ElementsAre("8"));
+    EXPECT_THAT(hints.lines, ElementsAre("ActionDeleted:0"));
 }
 
 TEST_F(ActionChartTest, RestartLeavesANewStartActionAndGivesBackEveryReference)
@@ -361,7 +361,7 @@ TEST_F(ActionChartTest, RestartLeavesANewStartActionAndGivesBackEveryReference)
     EXPECT_EQ(lamp.GetReferenceCount(), 0);
     EXPECT_THAT(project->Take(), Contains("ActionDestroy(20)"));
     EXPECT_THAT(linked->Take(), Contains("ActionDestroy(21)"));
-    EXPECT_THAT(hints.lines, Contains("8"));
+    EXPECT_THAT(hints.lines, Contains("ActionDeleted:0"));
 }
 
 TEST_F(ActionChartTest, TheStartActionCannotBeDeleted)
@@ -488,7 +488,7 @@ TEST_F(ActionChartTest, ChartsNestedTooDeeplyAreNotRunAndTheConsoleSaysSo)
     Chart().Run();
     EXPECT_EQ(deepest, Doc::kMaxChartNesting);
     EXPECT_EQ(doc.GetChartNesting(), 0);
-    EXPECT_THAT(hints.lines, ElementsAre("11=Events are nested too deeply: the chart of "
+    EXPECT_THAT(hints.lines, ElementsAre("ConsoleText=Events are nested too deeply: the chart of "
                                          "\"PageEnter\" was not run."));
 }
 

@@ -182,7 +182,7 @@ TEST_F(FlowActionTest, AnEventThatRaisesItselfEndsAtTheNestingLimit)
     hints.lines.clear();
 
     Project().ExecuteEvent(3);
-    EXPECT_THAT(hints.lines, ElementsAre("11=Events are nested too deeply: the chart of "
+    EXPECT_THAT(hints.lines, ElementsAre("ConsoleText=Events are nested too deeply: the chart of "
                                          "\"MouseDown\" was not run."));
     EXPECT_EQ(doc.GetChartNesting(), 0);
     EXPECT_FALSE(doc.IsInPlay());

@@ -72,7 +72,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (const std::string& line : hints.lines) {
-            if (line.rfind("5=", 0) == 0 || line.rfind("11=", 0) == 0) {
+            if (line.rfind("StatusText=", 0) == 0 || line.rfind("ConsoleText=", 0) == 0) {
                 lines.push_back(line);
             }
         }
@@ -245,9 +245,9 @@ TEST_F(MediaActionTest, InternetAndOutputWriteTheirExpandedTexts)
     static_cast<void>(Make(kInternet, {std::string("page{n}.html"), 0}).Execute());
     static_cast<void>(Make(kOutput, {0, std::string("n={n}")}).Execute());
     static_cast<void>(Make(kOutput, {1, std::string("n={n}")}).Execute());
-    EXPECT_THAT(TakeOutput(), ElementsAre("11=When executing on your web page, a jump to "
+    EXPECT_THAT(TakeOutput(), ElementsAre("ConsoleText=When executing on your web page, a jump to "
                                           "'page3.html' will be made.",
-                                          "5=n=3", "11=n=3"));
+                                          "StatusText=n=3", "ConsoleText=n=3"));
 }
 
 TEST_F(MediaActionTest, AssignSetsTheNamedVariableOnlyWhenTheExpressionWorks)
@@ -269,7 +269,7 @@ TEST_F(MediaActionTest, AssignSetsTheNamedVariableOnlyWhenTheExpressionWorks)
     static_cast<void>(
         Make(kAssign, {std::string("x"), 1, std::string(""), std::string("http://a")}).Execute());
     EXPECT_EQ(engine.FindVariable("x")->Value(), "9");
-    EXPECT_THAT(TakeOutput(), ElementsAre("11=When viewed through a browser, variable 'x' will be "
+    EXPECT_THAT(TakeOutput(), ElementsAre("ConsoleText=When viewed through a browser, variable 'x' will be "
                                           "set with URL 'http://a'."));
 }
 

@@ -65,7 +65,7 @@ TEST_F(PlayEngineTest, PlayAndStopCallThePluginInTheirOrder)
                             "QelInitialise", "EventExecute(0)", "ActionExecute(20)",
                             "ResourceLoad", "EventExecute(1)", "ActionExecute(21)", "QelPlay"));
     EXPECT_EQ(doc.IsRunning(), 1);
-    EXPECT_THAT(hints.lines, ElementsAre("9", "11=Playing..."));
+    EXPECT_THAT(hints.lines, ElementsAre("RunStarted", "ConsoleText=Playing..."));
     const auto views = Views();
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[0].call, FakePresentationViews::Call::Activate);
@@ -76,12 +76,12 @@ TEST_F(PlayEngineTest, PlayAndStopCallThePluginInTheirOrder)
     hints.lines.clear();
     doc.SetRunning(1);
     EXPECT_THAT(PlayCalls(project->Take()), IsEmpty());
-    EXPECT_THAT(hints.lines, ElementsAre("9"));
+    EXPECT_THAT(hints.lines, ElementsAre("RunStarted"));
 
     hints.lines.clear();
     doc.SetRunning(0);
     EXPECT_THAT(PlayCalls(project->Take()), ElementsAre("QelStop", "ResourceUnload"));
-    EXPECT_THAT(hints.lines, ElementsAre("10", "11=Completed!"));
+    EXPECT_THAT(hints.lines, ElementsAre("RunStopped", "ConsoleText=Completed!"));
     EXPECT_EQ(doc.IsRunning(), 0);
 
     doc.SetRunning(2);
@@ -247,8 +247,8 @@ TEST_F(PlayEngineTest, RepeatedPlaysAskedForInPageEnterStartOnceTheClipsAreLoade
     EXPECT_EQ(Project().GetClipCount(), 2);
     EXPECT_THAT(Project().GetPendingRepeatPlays(), ElementsAre(0));
     const std::string loading = "Loading audio " + first + "...";
-    EXPECT_THAT(hints.lines, Contains("11=" + loading));
-    EXPECT_THAT(hints.lines, Contains("5=" + loading));
+    EXPECT_THAT(hints.lines, Contains("ConsoleText=" + loading));
+    EXPECT_THAT(hints.lines, Contains("StatusText=" + loading));
     // Each conversion shows the wait cursor, and every one was taken down again.
     EXPECT_EQ(fake.busy.shown, 2);
     EXPECT_EQ(fake.busy.depth, 0);

@@ -3,9 +3,9 @@
 #include "AuFiles.h"
 #include "model/audio/AudioClip.h"
 #include "model/audio/AudioSessionUser.h"
-#include "platform/MixerListener.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeMixer.h"
+#include "support/MixerListeners.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,10 +29,6 @@ bool Exists(const std::string& path)
     return !path.empty() && access(path.c_str(), F_OK) == 0;
 }
 
-struct DoneRecorder final : MixerListener {
-    void OnWaveDone(int channel, MixerWave /*wave*/) override { channels.push_back(channel); }
-    std::vector<int> channels;
-};
 
 class AudioSessionTest : public ::testing::Test {
 protected:
@@ -180,11 +176,29 @@ TEST_F(AudioSessionTest, ASingleClipTellsItsListenerOfItsEnd)
 {
     ASSERT_TRUE(AudioSessionStart(user));
     AudioClip clip(session, tone);
-    auto listener = std::make_shared<DoneRecorder>();
-    clip.Play(AudioRepeat::Once, listener);
-    mixer.Finish(0);
-    EXPECT_THAT(listener->channels, ElementsAre(0));
+    DoneRecorder listener;
+    clip.Play(AudioRepeat::Once, &listener);
+    EXPECT_TRUE(mixer.Finish(0));
+    EXPECT_THAT(listener.channels, ElementsAre(0));
     EXPECT_EQ(clip.GetChannel(), 0);
+}
+
+TEST_F(AudioSessionTest, AListenerGoneBeforeItsClipEndsIsNeverTold)
+{
+    ASSERT_TRUE(AudioSessionStart(user));
+    AudioClip kept(session, tone);
+    auto dropped = std::make_unique<AudioClip>(session, tone);
+    {
+        ClosingListener window(mixer); // a dialog that closes while its clip plays on
+        kept.Play(AudioRepeat::Once, &window);
+    }
+    DoneRecorder owner; // the clip goes first and takes its play with it
+    dropped->Play(AudioRepeat::Once, &owner);
+    dropped.reset();
+    EXPECT_FALSE(mixer.Finish(0));
+    EXPECT_FALSE(mixer.Finish(1));
+    EXPECT_THAT(owner.channels, IsEmpty());
+    EXPECT_EQ(kept.GetChannel(), 0);
 }
 
 TEST_F(AudioSessionTest, WithoutASoundDeviceTheProgramTellsOnceAndPlaysSilently)

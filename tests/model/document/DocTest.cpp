@@ -12,47 +12,52 @@
 
 namespace {
 
-class HintRecorder final : public DocObserver {
+// Writes every call as its observer's name and the change, then runs what Then asked for once.
+class ChangeRecorder final : public DocObserver {
 public:
-    explicit HintRecorder(std::string name, std::string& trace) : m_name(std::move(name)), m_trace(trace) {}
+    explicit ChangeRecorder(std::string name, std::string& trace) : m_name(std::move(name)), m_trace(trace) {}
 
-    void OnUpdate(UpdateHint hint, const UpdateDetail& detail) override
+    void OnConsoleText(std::string_view text) override { Record("console:" + std::string(text)); }
+    void OnRedrawObject(QelInstance& /*object*/) override { Record("redraw"); }
+    void OnRunStopped() override { Record("stopped"); }
+
+    void Then(std::function<void()> action) { m_then = std::move(action); }
+
+private:
+    void Record(const std::string& change)
     {
-        m_trace += m_name + std::to_string(static_cast<int>(hint)) + std::string(detail.text) + " ";
+        m_trace += m_name + "-" + change + " ";
         if (m_then) {
             std::exchange(m_then, nullptr)();
         }
     }
 
-    void Then(std::function<void()> action) { m_then = std::move(action); }
-
-private:
     std::string m_name;
     std::string& m_trace;
     std::function<void()> m_then;
 };
 
-TEST(Doc, ViewsGetHintsInOrderAndMayLeaveOrJoinWhileOneIsSent)
+TEST(Doc, ViewsAreToldInOrderAndMayLeaveOrJoinWhileOneIsTold)
 {
     FakeServices fake;
     Doc doc(fake.services);
     std::string trace;
-    HintRecorder a("a", trace), b("b", trace), c("c", trace);
+    ChangeRecorder a("a", trace), b("b", trace), c("c", trace);
     doc.AddObserver(a);
     doc.AddObserver(a);
     doc.AddObserver(b);
-    doc.UpdateAllViews(UpdateHint::ConsoleText, {nullptr, "x", 0});
-    EXPECT_EQ(trace, "a11x b11x ");
+    doc.GetObservers().Notify(&DocObserver::OnConsoleText, std::string_view("x"));
+    EXPECT_EQ(trace, "a-console:x b-console:x ");
 
-    // a removes b (not called any more) and adds c (called from the next hint on).
+    // a removes b (not called any more) and adds c (called from the next change on).
     trace.clear();
     a.Then([&] {
         doc.RemoveObserver(b);
         doc.AddObserver(c);
     });
-    doc.UpdateAllViews(UpdateHint::RedrawObject);
-    doc.UpdateAllViews(UpdateHint::RunStopped);
-    EXPECT_EQ(trace, "a13 a10 c10 ");
+    doc.GetObservers().Notify(&DocObserver::OnRedrawObject, doc.GetProjectObject());
+    doc.SetRunning(0);
+    EXPECT_EQ(trace, "a-redraw a-stopped c-stopped ");
 }
 
 using ::testing::ElementsAre;
@@ -100,7 +105,7 @@ TEST_F(DocTest, InsertQelProposesNumberedNamesAndAddsTheNamedObject)
     EXPECT_FALSE(lamp.IsProjectObject());
     EXPECT_TRUE(doc.IsModified());
     ASSERT_FALSE(hints.lines.empty());
-    EXPECT_EQ(hints.lines.back(), "1");
+    EXPECT_EQ(hints.lines.back(), "ObjectAdded");
     EXPECT_EQ(hints.objects.back(), &lamp);
 
     // A cancelled file dialog asks nothing further.
@@ -156,7 +161,7 @@ TEST_F(DocTest, RemovingALinkedObjectDependsOnItsReferenceCount)
         fake.messages = FakeMessageService();
         EXPECT_EQ(doc.RemoveLinkedObject(object), c.removed);
         EXPECT_EQ(doc.GetLinkedObjectCount(), c.removed ? 0 : 1);
-        EXPECT_EQ(hints.lines, c.removed ? Lines{"2"} : Lines{});
+        EXPECT_EQ(hints.lines, c.removed ? Lines{"ObjectRemoved"} : Lines{});
         ASSERT_EQ(fake.messages.Requests().size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_EQ(fake.messages.Requests()[0].stringId, c.message);

@@ -127,7 +127,7 @@ TEST_F(RichProject, ReadsBackToTheSameFile)
     EXPECT_EQ(again, bytes) << "first difference at " << (differ.first - again.begin()) << ": "
         << ::testing::PrintToString(std::vector<uint8_t>(differ.first - 8, differ.first + 24)) << " vs "
         << ::testing::PrintToString(std::vector<uint8_t>(differ.second - 8, differ.second + 24));
-    EXPECT_EQ(hints.lines.back(), std::to_string(static_cast<int>(UpdateHint::DocumentLoaded)));
+    EXPECT_EQ(hints.lines.back(), "DocumentLoaded");
 
     Doc& doc = copy.doc;
     EXPECT_EQ(doc.GetSummary().organisation, "Engines & Co");

@@ -13,24 +13,24 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using ::testing::ElementsAre;
 
-// Writes what reaches the views as "hint(<number>,<text>,<self|none>)".
-class HintTrace final : public DocObserver {
+// Writes what reaches the views as "console(<text>)", "status(<text>)" or
+// "redraw(<self|other>)".
+class ViewTrace final : public DocObserver {
 public:
-    explicit HintTrace(const QelInstance& self) : m_self(self) {}
+    explicit ViewTrace(const QelInstance& self) : m_self(self) {}
 
-    void OnUpdate(UpdateHint hint, const UpdateDetail& detail) override
+    void OnConsoleText(std::string_view line) override { Add("console(" + std::string(line) + ")"); }
+    void OnStatusText(std::string_view line) override { Add("status(" + std::string(line) + ")"); }
+    void OnRedrawObject(QelInstance& object) override
     {
-        if (m_throw) {
-            throw std::runtime_error("view failed");
-        }
-        text += "hint(" + std::to_string(static_cast<int>(hint)) + "," + std::string(detail.text) +
-                "," + (detail.object == &m_self ? "self" : "none") + ")";
+        Add(std::string("redraw(") + (&object == &m_self ? "self" : "other") + ")");
     }
 
     void Throw() { m_throw = true; }
@@ -38,6 +38,14 @@ public:
     std::string text;
 
 private:
+    void Add(const std::string& call)
+    {
+        if (m_throw) {
+            throw std::runtime_error("view failed");
+        }
+        text += call;
+    }
+
     const QelInstance& m_self;
     bool m_throw = false;
 };
@@ -72,7 +80,7 @@ protected:
     FakeServices fake;
     Doc doc{fake.services};
     QelInstance instance;
-    HintTrace hints{instance};
+    ViewTrace hints{instance};
     std::optional<RecorderClient> recorder;
 };
 
@@ -92,9 +100,9 @@ const SlotCase kSlotCases[] = {
     {0, 7, 0, nullptr, "", false, "pump(7)"},
     {0, 0, 0, nullptr, "", false, "pump(0)"},
     {1, 0, 0, nullptr, "1", false, ""},
-    {2, 0, 0, "hello", "", false, "hint(11,hello,self)"},
-    {2, 1, 0, "hello", "", false, "hint(5,hello,self)"},
-    {2, 1, 0, nullptr, "", false, "hint(5,,self)"},
+    {2, 0, 0, "hello", "", false, "console(hello)"},
+    {2, 1, 0, "hello", "", false, "status(hello)"},
+    {2, 1, 0, nullptr, "", false, "status()"},
     {3, 4, 0, nullptr, "\"'\"", true, ""},
     {4, 1, 0, "a|b{1}", "\"a\\|b{_1_}|\"", true, ""},
     {4, 0, 0, nullptr, "\"~\"", true, ""},
@@ -104,7 +112,7 @@ const SlotCase kSlotCases[] = {
     {6, 0, 0, nullptr, "\"\"", true, ""},
     {7, 13, 0, nullptr, "", false, "pump(0)EventExecute(13)"},
     {7, -1, 0, nullptr, "", false, "EventExecute(-1)"},
-    {8, 0, 0, nullptr, "", false, "hint(13,,self)"},
+    {8, 0, 0, nullptr, "", false, "redraw(self)"},
     {9, 10, 0, nullptr, "NULL", false, ""},
     {10, 10, 0, nullptr, "NULL", false, ""},
     {11, 0, 0, "v", "", false, ""},
@@ -160,14 +168,14 @@ TEST_F(HostCallbacksTest, EachStringResultOverwritesTheScratchString)
     const char* before = recorder->Invoke(6, 0, 0, "before");
     recorder->Invoke(2, 0, 0, "after");
     EXPECT_STREQ(before, "after");
-    EXPECT_EQ(hints.text, "hint(11,after,self)");
+    EXPECT_EQ(hints.text, "console(after)");
 
     // A plug-in may hand a host result straight back.
     hints.text.clear();
     const char* echo = recorder->Invoke(6, 0, 0, "echo");
     recorder->Invoke(2, 1, 0, echo);
     recorder->Invoke(6, 0, 0, recorder->Invoke(6, 0, 0, "again"));
-    EXPECT_EQ(hints.text, "hint(5,echo,self)");
+    EXPECT_EQ(hints.text, "status(echo)");
     EXPECT_STREQ(echo, "again");
 }
 

@@ -5,9 +5,9 @@
 #include "model/audio/AudioClip.h"
 #include "model/audio/AudioSession.h"
 #include "model/audio/AudioSessionUser.h"
-#include "platform/MixerListener.h"
 #include "support/FakeMainThreadPoster.h"
 #include "support/FakeMessageService.h"
+#include "support/MixerListeners.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,10 +29,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kMargin = 2000ms;
 
-struct DoneRecorder final : MixerListener {
-    void OnWaveDone(int channel, MixerWave /*wave*/) override { channels.push_back(channel); }
-    std::vector<int> channels;
-};
 
 // SDL's sound output on a driver chosen per test; the test's thread is the user interface
 // thread and runs what the mixer posts.
@@ -92,9 +88,9 @@ TEST_F(SdlMixerTest, TheDiskDriverOutputsTheConvertedSamples)
     ASSERT_TRUE(AudioSessionStart(user));
     {
         AudioClip clip(session, tone);
-        auto listener = std::make_shared<DoneRecorder>();
-        clip.Play(AudioRepeat::Once, listener);
-        ASSERT_TRUE(PumpUntil([&] { return !listener->channels.empty(); }, 200ms + kMargin));
+        DoneRecorder listener;
+        clip.Play(AudioRepeat::Once, &listener);
+        ASSERT_TRUE(PumpUntil([&] { return !listener.channels.empty(); }, 200ms + kMargin));
     }
     AudioSessionEnd(user);
 
@@ -115,15 +111,15 @@ TEST_F(SdlMixerTest, ANaturalEndIsReportedOnceWithinTheClipsLength)
     AudioClip clip(session, tone);
     AudioClip silent(session, empty);
     ASSERT_TRUE(silent.IsLoaded());
-    auto listener = std::make_shared<DoneRecorder>();
-    auto silentListener = std::make_shared<DoneRecorder>();
+    DoneRecorder listener;
+    DoneRecorder silentListener;
 
-    clip.Play(AudioRepeat::Once, listener);
-    silent.Play(AudioRepeat::Once, silentListener);
-    EXPECT_TRUE(PumpUntil([&] { return !listener->channels.empty(); }, 250ms + kMargin));
+    clip.Play(AudioRepeat::Once, &listener);
+    silent.Play(AudioRepeat::Once, &silentListener);
+    EXPECT_TRUE(PumpUntil([&] { return !listener.channels.empty(); }, 250ms + kMargin));
     PumpFor(300ms);
-    EXPECT_THAT(listener->channels, ElementsAre(0));
-    EXPECT_THAT(silentListener->channels, ElementsAre(1));
+    EXPECT_THAT(listener.channels, ElementsAre(0));
+    EXPECT_THAT(silentListener.channels, ElementsAre(1));
 }
 
 TEST_F(SdlMixerTest, RepeatedStoppedOrReplacedPlaysReportNoEnd)
@@ -135,31 +131,31 @@ TEST_F(SdlMixerTest, RepeatedStoppedOrReplacedPlaysReportNoEnd)
     AudioClip stopped(session, tone);
     AudioClip forgotten(session, tone);
     AudioClip longer(session, files.Tone("long.au", 5));
-    auto repeatedListener = std::make_shared<DoneRecorder>();
-    auto stoppedListener = std::make_shared<DoneRecorder>();
-    auto forgottenListener = std::make_shared<DoneRecorder>();
+    DoneRecorder repeatedListener;
+    DoneRecorder stoppedListener;
+    auto forgottenListener = std::make_unique<ClosingListener>(mixer);
 
-    repeated.Play(AudioRepeat::Forever, repeatedListener);
-    stopped.Play(AudioRepeat::Once, stoppedListener);
-    forgotten.Play(AudioRepeat::Once, forgottenListener);
+    repeated.Play(AudioRepeat::Forever, &repeatedListener);
+    stopped.Play(AudioRepeat::Once, &stoppedListener);
+    forgotten.Play(AudioRepeat::Once, forgottenListener.get());
     stopped.Stop();
     forgottenListener.reset(); // its window has closed
 
     // A wave replaced on its channel, then the channel closed, both long before the wave's end.
     const MixerSession handle = session.GetHandle();
     ASSERT_EQ(mixer.OpenChannel(handle, 7), 0);
-    auto first = std::make_shared<DoneRecorder>();
-    auto second = std::make_shared<DoneRecorder>();
-    ASSERT_EQ(mixer.Play({handle, 7, longer.GetWave(), first, 0}), 0);
-    ASSERT_EQ(mixer.Play({handle, 7, longer.GetWave(), second, 0}), 0);
+    DoneRecorder first;
+    DoneRecorder second;
+    ASSERT_EQ(mixer.Play({handle, 7, longer.GetWave(), &first, 0}), 0);
+    ASSERT_EQ(mixer.Play({handle, 7, longer.GetWave(), &second, 0}), 0);
     PumpFor(300ms);
     mixer.CloseChannel(handle, 7);
 
     PumpFor(400ms);
-    EXPECT_THAT(repeatedListener->channels, IsEmpty());
-    EXPECT_THAT(stoppedListener->channels, IsEmpty());
-    EXPECT_THAT(first->channels, IsEmpty());
-    EXPECT_THAT(second->channels, IsEmpty());
+    EXPECT_THAT(repeatedListener.channels, IsEmpty());
+    EXPECT_THAT(stoppedListener.channels, IsEmpty());
+    EXPECT_THAT(first.channels, IsEmpty());
+    EXPECT_THAT(second.channels, IsEmpty());
 }
 
 TEST_F(SdlMixerTest, WithoutASoundDeviceTheStartIsSilent)

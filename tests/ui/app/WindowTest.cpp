@@ -155,10 +155,7 @@ wxImage PaintedPicture(ViewPresent& view, const wxRect& area)
 // Counts the sign's requests to be painted again.
 class RedrawCounter final : public DocObserver {
 public:
-    void OnUpdate(UpdateHint hint, const UpdateDetail& /*detail*/) override
-    {
-        count += hint == UpdateHint::RedrawObject ? 1 : 0;
-    }
+    void OnRedrawObject(QelInstance& /*object*/) override { ++count; }
     int count = 0;
 };
 
