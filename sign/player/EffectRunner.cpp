@@ -413,27 +413,36 @@ void EffectRunner::Rainbow()
     }
 }
 
-// The cells appear in a shuffled order in batches of N / (steps - 1); the last step paints all
-// that are left, so the text is always complete at the end (a single step paints it at once).
+// The cells appear in a shuffled order in batches of N / (steps - 1), a step painting at most
+// one batch; with more steps than that the batch is empty and the old picture stays. A single
+// step (whose batch would divide by zero) paints the whole text at once; a count of 0 or less
+// runs no step. The shuffle draws from the generator in any case.
 void EffectRunner::Dissolve()
 {
     std::vector<std::pair<int, int>> cells;
-    for (int column = 0; column < Columns(); ++column)
-        for (int row = 0; row < Rows(); ++row)
+    for (int column = 0; column < Columns(); ++column) {
+        for (int row = 0; row < Rows(); ++row) {
             cells.emplace_back(column, row);
+        }
+    }
     const size_t count = cells.size();
     for (size_t i = 0; i < count; ++i) {
         const auto j = static_cast<size_t>(NextFraction(m_sign) * static_cast<double>(count - 1));
         std::swap(cells[i], cells[j]);
     }
-    const int64_t steps = std::max<int64_t>(Has(2) ? Number(1) : kDissolveSteps, 1);
+    const int64_t steps = Has(2) ? Number(1) : kDissolveSteps;
+    if (steps <= 0) {
+        return;
+    }
     const size_t batch = steps == 1 ? count : count / static_cast<size_t>(steps - 1);
     size_t next = 0;
     for (int64_t step = 0; step < steps; ++step) {
-        const size_t end = step == steps - 1 ? count : std::min(count, next + batch);
-        for (; next < end; ++next)
+        const size_t end = std::min(count, next + batch);
+        for (; next < end; ++next) {
             PaintInPlace(cells[next].first, cells[next].second);
-        if (!StepEnd(m_delay))
+        }
+        if (!StepEnd(m_delay)) {
             return;
+        }
     }
 }

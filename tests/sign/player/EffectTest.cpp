@@ -140,19 +140,34 @@ TEST_F(EffectTest, RainbowAndDissolveDrawFromTheGenerator)
                 ElementsAre("4567. .61.. 6..45", "2.... ..1.. ...43", "2.... ..1.. ....3"));
 }
 
-// Batches of 15 / (steps - 1) cells would leave cells out when the remainder exceeds a batch,
-// and one step would divide by zero: the last step paints whatever is left.
-TEST_F(EffectTest, DissolveAlwaysEndsOnTheWholeText)
+// A step paints at most 15 / (steps - 1) cells: when that is none the old picture stays, when
+// the batches fall short the last cells are left out; one step paints the whole text and a
+// count of 0 or less runs no step at all.
+TEST_F(EffectTest, DissolvePaintsOneBatchPerStep)
 {
+    const std::string text = "2.... ..1.. ....3";
+    const auto painted = [&](const std::string& frame) {
+        size_t cells = 0;
+        for (size_t i = 0; i < frame.size(); ++i) {
+            cells += frame[i] != ' ' && frame[i] == text[i] ? 1 : 0;
+        }
+        return cells;
+    };
     struct Case {
         const char* steps;
         size_t frames;
+        size_t paintedAtEnd;
     };
-    for (const Case& c : {Case{"10", 10}, Case{"1", 1}, Case{"0", 1}, Case{"-4", 1},
-                          Case{"40", 40}}) {
+    for (const Case& c : {Case{"10", 10, 10}, Case{"1", 1, 15}, Case{"16", 16, 15},
+                          Case{"17", 17, 0}, Case{"40", 40, 0}, Case{"0", 0, 0},
+                          Case{"-4", 0, 0}}) {
         const Frames frames = Run(EffectScript::kDissolve, {"0", c.steps});
         ASSERT_EQ(frames.size(), c.frames) << c.steps;
-        EXPECT_EQ(frames.back(), "2.... ..1.. ....3") << c.steps;
+        if (c.frames == 0) {
+            EXPECT_THAT(m_host.Take(), ElementsAre("event 13")) << c.steps;
+            continue;
+        }
+        EXPECT_EQ(painted(frames.back()), c.paintedAtEnd) << c.steps << ": " << frames.back();
     }
 }
 
