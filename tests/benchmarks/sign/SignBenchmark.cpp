@@ -56,9 +56,9 @@ public:
 struct LargeSign {
     LargeSign() : sign(nullptr, Table())
     {
-        sign.SetSleeper(&sleeper);
+        sign.Player().SetSleeper(&sleeper);
         (void)sign.SizeSet(kWidth, kHeight);
-        sign.SetLed(Sign::kLed, 0x5A5A5A);
+        sign.Display().SetLed(SignDisplay::kLed, 0x5A5A5A);
         sign.ResourcePrepare();
         (void)sign.AddFont(std::string(LUMBRA_SOURCE_DIR) + "/data/Fonts/font1.vlf");
         sign.SetCurrentFontIndex(0);
@@ -76,10 +76,10 @@ void BM_ScrollStep(benchmark::State& state)
     int64_t steps = 0;
     for (auto _ : state) {
         g_steps = 0;
-        large.sign.RunEffect(EffectScript::kScrollLeft, noDelay);
+        large.sign.Player().RunEffect(EffectScript::kScrollLeft, noDelay);
         steps += g_steps;
     }
-    state.counters["columns"] = large.sign.Geometry().columns;
+    state.counters["columns"] = large.sign.Display().Geometry().columns;
     state.counters["step_ns"] = benchmark::Counter(
         static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(steps);
@@ -91,7 +91,7 @@ void BM_PaintAll(benchmark::State& state)
     LargeSign large;
     Surface picture(kWidth, kHeight);
     for (auto _ : state) {
-        large.sign.PaintAll(picture);
+        large.sign.Display().PaintAll(picture);
         benchmark::DoNotOptimize(picture.Row(0));
     }
 }
