@@ -37,6 +37,9 @@ void SignDisplay::Layout(int fontHeight)
     }
     m_layout = CellLayout::Compute(m_width, m_height, m_borderWidth, fontHeight, m_ledStyle,
                                    m_layout.gap);
+    if (m_ledStyle == kLed) {
+        m_lamps.Prepare(m_layout.cellSize);
+    }
     CreateOffscreen();
 }
 
@@ -49,13 +52,38 @@ void SignDisplay::CreateOffscreen()
 
 void SignDisplay::PaintAll(Surface& surface) const
 {
-    surface.FillRect(0, 0, m_width, m_height, Surface::PixelFromColor(m_background));
-    for (int column = 0; column < m_layout.columns; ++column) {
-        for (int row = 0; row < m_layout.rows; ++row) {
-            PaintCell(surface, column, row, ColorTable::kOff);
+    const uint32_t background = Surface::PixelFromColor(m_background);
+    if (!PaintCellRows(surface, background)) {
+        surface.FillRect(0, 0, m_width, m_height, background);
+        for (int column = 0; column < m_layout.columns; ++column) {
+            for (int row = 0; row < m_layout.rows; ++row) {
+                PaintCell(surface, column, row, ColorTable::kOff);
+            }
         }
     }
     PaintBorder(surface, m_borderStyle, m_borderEdges);
+}
+
+// Every cell lies within its pitch x pitch square, so each pixel row of the grid holds the
+// background and the same unlit cells at the same places: a cell row repeats exactly.
+bool SignDisplay::PaintCellRows(Surface& surface, uint32_t background) const
+{
+    if (m_layout.columns <= 0 || m_layout.rows <= 0 || surface.Width() != m_width ||
+        surface.Height() != m_height) {
+        return false;
+    }
+    const int64_t top = m_layout.originY;
+    const int64_t pitch = m_layout.pitch;
+    surface.FillRect(0, 0, m_width, ClampPixels(top + pitch), background);
+    surface.FillRect(0, ClampPixels(top + m_layout.rows * pitch), m_width, m_height, background);
+    for (int column = 0; column < m_layout.columns; ++column) {
+        PaintCell(surface, column, 0, ColorTable::kOff);
+    }
+    for (int row = 1; row < m_layout.rows; ++row) {
+        surface.CopyFrom(surface, 0, ClampPixels(top), m_width, ClampPixels(pitch), 0,
+                         ClampPixels(top + row * pitch));
+    }
+    return true;
 }
 
 void SignDisplay::PaintCell(Surface& surface, int column, int row, int colorIndex) const
@@ -72,18 +100,13 @@ void SignDisplay::PaintCell(Surface& surface, int column, int row, int colorInde
         surface.SetPixel(x, y, pixel);
         return;
     }
-    // Without an outline a device context fills one pixel short of the box's right and bottom,
-    // for squares and lamps alike.
+    // Without an outline a device context fills one pixel short of the box's right and bottom.
     if (m_ledStyle == kFast || m_ledStyle == kLcd) {
         surface.FillRect(x, y, x + size - 1, y + size - 1, pixel);
         return;
     }
-    surface.FillEllipse(x, y, x + size - 1, y + size - 1, pixel);
-    // The glint: the upper-left quarter of a circle inset by a fifth of the cell.
-    const int inset = size / 5;
     const uint32_t glint = Surface::PixelFromColor(colorIndex != 0 ? kGlintLit : kGlintUnlit);
-    surface.DrawArc(x + inset, y + inset, x + size - inset, y + size - inset, x + size / 2,
-                    y + inset, x + inset, y + size / 2, glint);
+    m_lamps.Paint(surface, x, y, size, pixel, glint);
 }
 
 void SignDisplay::PaintBorder(Surface& surface, int style, int edges) const

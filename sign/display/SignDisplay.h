@@ -5,6 +5,7 @@
 #include "sign/display/CellLayout.h"
 #include "sign/display/ColorTable.h"
 #include "sign/display/DisplayText.h"
+#include "sign/display/LampPainter.h"
 
 #include <cstdint>
 #include <string_view>
@@ -90,6 +91,11 @@ public:
     [[nodiscard]] const Surface& Offscreen() const { return m_offscreen; }
 
 private:
+    // PaintAll's background and unlit cells for a picture of the object's size: the first row
+    // of cells is painted and copied to the others. False (nothing painted) when there are no
+    // cells or `surface` has another size.
+    bool PaintCellRows(Surface& surface, uint32_t background) const;
+
     int m_width;
     int m_height;
     int32_t m_borderStyle = BorderPainter::kBump;
@@ -104,4 +110,5 @@ private:
     DisplayText m_text;
     Surface m_offscreen;
     uint64_t m_displayGeneration = 0;
+    LampPainter m_lamps; // the lamp shape of the last LED layout
 };

@@ -6,11 +6,14 @@
 
 #include "platform/Surface.h"
 #include "sign/display/ColorTable.h"
+#include "sign/display/LampPainter.h"
+#include "sign/display/SignDisplay.h"
 #include "sign/plugin/Sign.h"
 #include "sign/display/SignFont.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <ostream>
 #include <string>
@@ -329,6 +332,68 @@ TEST_F(DisplayTest, CellsOutsideThePictureAreClipped)
     m_sign.Display().PaintCell(m_sign.Display().Offscreen(), 0, 0, 42);
     EXPECT_EQ(m_sign.Display().Offscreen().GetPixel(5, 7), 0x5A5A5Au)
         << "an unknown colour is unlit";
+}
+
+// ---- The quick paths give the rasteriser's pixels ----
+
+bool SamePixels(const Surface& a, const Surface& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 0; y < a.Height(); ++y)
+        if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y)))
+            return false;
+    return true;
+}
+
+// A traced lamp stamped anywhere, cut by any edge of the picture, lights exactly the pixels
+// that drawing the lamp anew lights.
+TEST(LampPainter, TracedLampsMatchTheDrawnOnes)
+{
+    std::vector<int> sizes;
+    for (int size = 2; size <= 64; ++size)
+        sizes.push_back(size);
+    for (int size : {97, 128, LampPainter::kMaxTraced})
+        sizes.push_back(size);
+    for (int size : sizes) {
+        LampPainter traced;
+        traced.Prepare(size);
+        const LampPainter drawn;
+        const int side = size + size / 2;
+        for (auto [x, y] : {std::pair{0, 0}, {-size / 2, -size / 3}, {side - size / 2, 1},
+                            {2, side - size / 3}}) {
+            Surface quick(side, side, 0x010203);
+            Surface slow(side, side, 0x010203);
+            traced.Paint(quick, x, y, size, 0x5A5A5A, 0xFFFFFF);
+            drawn.Paint(slow, x, y, size, 0x5A5A5A, 0xFFFFFF);
+            ASSERT_TRUE(SamePixels(quick, slow)) << "size " << size << " at " << x << "," << y;
+        }
+    }
+}
+
+// PaintAll copies its first row of cells to the others; drawn cell by cell, the picture is the
+// same for every cell style, with or without room for the cells.
+TEST(SignDisplay, PaintAllGivesThePictureOfEveryCellDrawn)
+{
+    for (const LayoutCase& c : kLayoutCases) {
+        for (int style : {0, 1, 2, 5}) {
+            SignDisplay display(c.width, c.height);
+            display.SetBorder(2, 15, 0x969696, c.border);
+            display.SetLed(style, 0x5A5A5A);
+            display.SetBackground(0x302010);
+            display.Layout(c.fontHeight);
+            Surface quick(c.width, c.height);
+            display.PaintAll(quick);
+            Surface slow(c.width, c.height);
+            slow.Fill(Surface::PixelFromColor(0x302010));
+            for (int column = 0; column < display.Geometry().columns; ++column)
+                for (int row = 0; row < display.Geometry().rows; ++row)
+                    display.PaintCell(slow, column, row, ColorTable::kOff);
+            display.PaintBorder(slow, 2, 15);
+            EXPECT_TRUE(SamePixels(quick, slow)) << c.name << ", style " << style;
+            EXPECT_TRUE(SamePixels(quick, display.Offscreen())) << c.name << ", style " << style;
+        }
+    }
 }
 
 } // namespace
