@@ -20,13 +20,13 @@ struct FlashPictures {
 
 // Performs one command of an effect script on a sign's display. Animated effects draw into the
 // sign's offscreen picture step by step; after every step the sign asks the host to redraw and
-// waits the effect's delay (Sign::Redraw, Sign::EffectDelay), and a stop request reported by the
-// redraw ends the effect at once.
+// waits the effect's delay (Sign::Redraw, SequencePlayer::EffectDelay), and a stop request
+// reported by the redraw ends the effect at once.
 //
 // The host runs its messages between the steps and may change the sign meanwhile (a new font,
 // border, cell style, size or text): every step reads the sign's current cell grid and text
-// again, so the effect goes on with what is current. The runner raises no event; Sign::RunEffect
-// does.
+// again, so the effect goes on with what is current. The runner raises no event;
+// SequencePlayer::RunEffect does.
 class EffectRunner {
 public:
     // `parameters` are the command's parameters as the player expanded them, p1 first; both
