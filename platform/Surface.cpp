@@ -272,8 +272,9 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2, uint32_t pixel)
     Span inside = majorSign > 0 ? Span{-majorStart, majorSize - majorStart}
                                 : Span{majorStart - majorSize + 1, majorStart + 1};
     Span walk = Intersect(inside, {0, steps});
-    if (walk.IsEmpty())
+    if (walk.IsEmpty()) {
         return;
+    }
     // The offset at step t is (2 t minorSteps + steps) div (2 steps): kept as quotient and
     // remainder from the first step walked on, it grows by at most one per step, so only the
     // first needs the wide division.

@@ -237,15 +237,18 @@ Surface ExactLine(int width, int height, int x1, int y1, int x2, int y2)
 TEST(Surface, LineStepsFollowTheExactRounding)
 {
     const int ends[] = {-7, -1, 0, 3, 5, 8, 11, 20};
-    for (int x1 : ends)
-        for (int y1 : ends)
-            for (int x2 : ends)
+    for (int x1 : ends) {
+        for (int y1 : ends) {
+            for (int x2 : ends) {
                 for (int y2 : ends) {
                     Surface walked(12, 9);
                     walked.DrawLine(x1, y1, x2, y2, kInk);
                     ASSERT_EQ(Picture(walked), Picture(ExactLine(12, 9, x1, y1, x2, y2)))
                         << x1 << "," << y1 << " to " << x2 << "," << y2;
                 }
+            }
+        }
+    }
 }
 
 TEST(Surface, MoveBlockReadsTheSourceBeforeWriting)

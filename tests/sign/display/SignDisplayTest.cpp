@@ -1,5 +1,6 @@
 // The sign's dot-matrix display: the cell layout, the display text with its tags, the colours,
-// the border's lines, and drawing outside the grid.
+// the border's lines, drawing outside the grid, and the repaint's quick paths against drawing
+// every cell anew.
 
 #include "sign/support/FakeSignHost.h"
 #include "sign/support/SignTestSupport.h"
@@ -338,11 +339,14 @@ TEST_F(DisplayTest, CellsOutsideThePictureAreClipped)
 
 bool SamePixels(const Surface& a, const Surface& b)
 {
-    if (a.Width() != b.Width() || a.Height() != b.Height())
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
         return false;
-    for (int y = 0; y < a.Height(); ++y)
-        if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y)))
+    }
+    for (int y = 0; y < a.Height(); ++y) {
+        if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -351,10 +355,12 @@ bool SamePixels(const Surface& a, const Surface& b)
 TEST(LampPainter, TracedLampsMatchTheDrawnOnes)
 {
     std::vector<int> sizes;
-    for (int size = 2; size <= 64; ++size)
+    for (int size = 2; size <= 64; ++size) {
         sizes.push_back(size);
-    for (int size : {97, 128, LampPainter::kMaxTraced})
+    }
+    for (int size : {97, 128, LampPainter::kMaxTraced}) {
         sizes.push_back(size);
+    }
     for (int size : sizes) {
         LampPainter traced;
         traced.Prepare(size);
@@ -386,9 +392,11 @@ TEST(SignDisplay, PaintAllGivesThePictureOfEveryCellDrawn)
             display.PaintAll(quick);
             Surface slow(c.width, c.height);
             slow.Fill(Surface::PixelFromColor(0x302010));
-            for (int column = 0; column < display.Geometry().columns; ++column)
-                for (int row = 0; row < display.Geometry().rows; ++row)
+            for (int column = 0; column < display.Geometry().columns; ++column) {
+                for (int row = 0; row < display.Geometry().rows; ++row) {
                     display.PaintCell(slow, column, row, ColorTable::kOff);
+                }
+            }
             display.PaintBorder(slow, 2, 15);
             EXPECT_TRUE(SamePixels(quick, slow)) << c.name << ", style " << style;
             EXPECT_TRUE(SamePixels(quick, display.Offscreen())) << c.name << ", style " << style;
