@@ -357,4 +357,19 @@ TEST_F(EffectTest, BlinkPicturesFollowTheCurrentLook)
                             "..... ..... .....", ".3333 .3333 .3333", "..... ..... ....."));
 }
 
+// Blink and Invert share their two pictures from run to run: an Invert run inside a Blink's
+// pumping paints over them (its last phase, blank, is the second frame), and the Blink draws its
+// own again before its next phase.
+TEST_F(EffectTest, FlashInsideAFlashKeepsTheOuterPhases)
+{
+    const auto nested = [&](int step) {
+        if (step == 1) {
+            m_sign.Player().RunEffect(EffectScript::kInvert, {"0", "1"});
+        }
+    };
+    EXPECT_THAT(Run(EffectScript::kBlink, {"0", "2"}, nested),
+                ElementsAre("..... ..... .....", "..... ..... .....", "2.... ..1.. ....3",
+                            "..... ..... .....", "2.... ..1.. ....3"));
+}
+
 } // namespace
