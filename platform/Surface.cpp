@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include "abi/QelAbi.h"
+#include "platform/SurfaceStencil.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -271,15 +272,47 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2, uint32_t pixel)
     Span inside = majorSign > 0 ? Span{-majorStart, majorSize - majorStart}
                                 : Span{majorStart - majorSize + 1, majorStart + 1};
     Span walk = Intersect(inside, {0, steps});
+    if (walk.IsEmpty()) {
+        return;
+    }
+    // The offset at step t is (2 t minorSteps + steps) div (2 steps): kept as quotient and
+    // remainder from the first step walked on, it grows by at most one per step, so only the
+    // first needs the wide division.
+    const int64_t twoSteps = 2 * steps;
+    const I128 first = I128{2} * walk.begin * minorSteps + steps;
+    int64_t offset = static_cast<int64_t>(first / twoSteps);
+    int64_t remainder = static_cast<int64_t>(first % twoSteps);
     for (int64_t t = walk.begin; t < walk.end; ++t) {
-        I128 offset = (I128{2} * t * minorSteps + steps) / (I128{2} * steps);
-        int64_t minor = minorStart + minorSign * static_cast<int64_t>(offset);
+        const int64_t minor = minorStart + minorSign * offset;
+        remainder += 2 * minorSteps;
+        if (remainder >= twoSteps) {
+            remainder -= twoSteps;
+            ++offset;
+        }
         if (minor < 0 || minor >= minorSize)
             continue;
         int64_t major = majorStart + majorSign * t;
         int x = static_cast<int>(alongX ? major : minor);
         int y = static_cast<int>(alongX ? minor : major);
         *At(x, y) = pixel;
+    }
+}
+
+void Surface::DrawStencil(const SurfaceStencil& stencil, int x, int y,
+                          std::span<const uint32_t> inks)
+{
+    for (const SurfaceStencil::Run& run : stencil.Runs()) {
+        const int64_t row = int64_t{y} + run.y;
+        if (row < 0 || row >= m_height || run.ink >= inks.size()) {
+            continue;
+        }
+        const int64_t left = int64_t{x} + run.x;
+        const Span columns = Intersect({left, left + run.length}, {0, m_width});
+        if (columns.IsEmpty()) {
+            continue;
+        }
+        uint32_t* to = At(static_cast<int>(columns.begin), static_cast<int>(row));
+        std::fill(to, to + (columns.end - columns.begin), inks[run.ink]);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct QelSurface;
+class SurfaceStencil;
 
 // A rectangle of pixels to draw into: either owned (an offscreen picture) or a view of a surface
 // that the host owns (QelSurface). Pixels are 0x00RRGGBB; (0, 0) is the top-left pixel, x grows
@@ -84,6 +86,9 @@ public:
     void DrawArc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
                  int yEnd, uint32_t pixel);
     void DrawLine(int x1, int y1, int x2, int y2, uint32_t pixel);
+    // Stamps `stencil` with its top-left at (x, y): each run in the pixel `inks` gives for its
+    // ink; a run whose ink has no pixel there is left out.
+    void DrawStencil(const SurfaceStencil& stencil, int x, int y, std::span<const uint32_t> inks);
 
     // Copies the width x height pixels at (x, y) so that they land dx to the right and dy further
     // down, as if the source were read completely before anything is written (source and

@@ -26,7 +26,7 @@ bool ActionBackground::Edit()
 
 void ActionBackground::Execute()
 {
-    m_sign.SetBackground(m_color);
+    m_sign.Display().SetBackground(m_color);
     m_sign.Layout();
     m_sign.Redraw();
 }

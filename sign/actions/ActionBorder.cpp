@@ -22,8 +22,8 @@ ActionBorder::ActionBorder(Sign& sign, QelInitialValues values) : SignAction(sig
     const InitialValues initial(values);
     m_style = initial.Int(0, kDefaultStyle);
     m_edges = initial.Int(1, kDefaultEdges);
-    m_color = initial.Color(2, Sign::kDefaultBorderColor);
-    m_width = initial.Int(3, Sign::kDefaultBorderWidth);
+    m_color = initial.Color(2, SignDisplay::kDefaultBorderColor);
+    m_width = initial.Int(3, SignDisplay::kDefaultBorderWidth);
 }
 
 bool ActionBorder::Edit()
@@ -44,7 +44,7 @@ bool ActionBorder::Edit()
 
 void ActionBorder::Execute()
 {
-    m_sign.SetBorder(m_style, m_edges, m_color, m_width);
+    m_sign.Display().SetBorder(m_style, m_edges, m_color, m_width);
     m_sign.Layout();
     m_sign.Redraw();
 }

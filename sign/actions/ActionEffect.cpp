@@ -30,7 +30,7 @@ void ActionEffect::Execute()
 {
     if (!m_sign.IsRunning())
         return;
-    m_sign.ReplaceSequence(m_sign.ExpandVariables(m_script), m_loopCount);
+    m_sign.Player().ReplaceSequence(m_sign.ExpandVariables(m_script), m_loopCount);
 }
 
 // Built completely before it goes to the scratch string: an encoder may show a message box whose

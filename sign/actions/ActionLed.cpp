@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 3> kStyleNames = {"Fast", "LED", "LCD"};
 ActionLed::ActionLed(Sign& sign, QelInitialValues values) : SignAction(sign), m_sign(sign)
 {
     const InitialValues initial(values);
-    m_style = initial.Int(0, Sign::kFast);
+    m_style = initial.Int(0, SignDisplay::kFast);
     m_offColor = initial.Color(1, ColorTable::kDefaultOff);
 }
 
@@ -39,7 +39,7 @@ bool ActionLed::Edit()
 
 void ActionLed::Execute()
 {
-    m_sign.SetLed(m_style, m_offColor);
+    m_sign.Display().SetLed(m_style, m_offColor);
     m_sign.Layout();
     m_sign.Redraw();
 }

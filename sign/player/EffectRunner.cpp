@@ -5,6 +5,8 @@
 #include "sign/display/ColorTable.h"
 #include "sign/display/DisplayText.h"
 #include "sign/player/EffectScript.h"
+#include "sign/display/SignDisplay.h"
+#include "sign/player/SequencePlayer.h"
 #include "sign/plugin/Sign.h"
 #include "util/Numbers.h"
 
@@ -24,7 +26,7 @@ constexpr int kRainbowColours = 8;
 // 0 to 1, both included, from the sign's 15-bit generator.
 double NextFraction(Sign& sign)
 {
-    return static_cast<double>(sign.Random().Next()) / Random15::kMax;
+    return static_cast<double>(sign.Player().Random().Next()) / Random15::kMax;
 }
 
 } // namespace
@@ -57,44 +59,49 @@ EffectRunner::Count EffectRunner::CountOrDefault(int64_t fallback) const
 
 int EffectRunner::Columns() const
 {
-    return m_sign.Geometry().columns;
+    return Display().Geometry().columns;
 }
 
 int EffectRunner::Rows() const
 {
-    return m_sign.Geometry().rows;
+    return Display().Geometry().rows;
 }
 
 int EffectRunner::TextWidth() const
 {
-    return m_sign.Text().Width();
+    return Display().Text().Width();
+}
+
+SignDisplay& EffectRunner::Display() const
+{
+    return m_sign.Display();
 }
 
 bool EffectRunner::StepEnd(int32_t delay)
 {
     if (!m_sign.Redraw())
         return false;
-    m_sign.EffectDelay(delay);
+    m_sign.Player().EffectDelay(delay);
     return true;
 }
 
 void EffectRunner::PaintTextColumn(int textColumn, int displayColumn)
 {
     for (int row = 0; row < Rows(); ++row)
-        m_sign.PaintCell(m_sign.Offscreen(), displayColumn, row,
-                         m_sign.CellColour(textColumn, row));
+        Display().PaintCell(Display().Offscreen(), displayColumn, row,
+                            Display().CellColour(textColumn, row));
 }
 
 void EffectRunner::PaintTextRow(int textRow, int displayRow)
 {
     for (int column = 0; column < Columns(); ++column)
-        m_sign.PaintCell(m_sign.Offscreen(), column, displayRow,
-                         m_sign.CellColour(column, textRow));
+        Display().PaintCell(Display().Offscreen(), column, displayRow,
+                            Display().CellColour(column, textRow));
 }
 
 void EffectRunner::PaintInPlace(int column, int row)
 {
-    m_sign.PaintCell(m_sign.Offscreen(), column, row, m_sign.CellColour(column, row));
+    Display().PaintCell(Display().Offscreen(), column, row, Display().CellColour(column, row));
 }
 
 // The outline of the cells `ring` cells in from the grid's edge: top and bottom rows, then the
@@ -140,9 +147,9 @@ void EffectRunner::ScrollLeft(bool swipe)
     for (int i = 0; i < steps; ++i) {
         const int columns = Columns();
         if (swipe && i < columns)
-            m_sign.MoveCells(columns - i, 0, i, Rows(), -1, 0);
+            Display().MoveCells(columns - i, 0, i, Rows(), -1, 0);
         else
-            m_sign.MoveCells(1, 0, columns - 1, Rows(), -1, 0);
+            Display().MoveCells(1, 0, columns - 1, Rows(), -1, 0);
         PaintTextColumn(i, columns - 1);
         if (!StepEnd(m_delay))
             return;
@@ -157,9 +164,9 @@ void EffectRunner::ScrollRight(bool swipe)
         const int columns = Columns();
         const int filled = n - i - 1;
         if (swipe && filled < columns)
-            m_sign.MoveCells(0, 0, filled, Rows(), +1, 0);
+            Display().MoveCells(0, 0, filled, Rows(), +1, 0);
         else
-            m_sign.MoveCells(0, 0, columns - 1, Rows(), +1, 0);
+            Display().MoveCells(0, 0, columns - 1, Rows(), +1, 0);
         PaintTextColumn(i, 0);
         if (!StepEnd(m_delay))
             return;
@@ -172,9 +179,9 @@ void EffectRunner::ScrollUp(bool swipe)
     for (int i = 0; i < steps; ++i) {
         const int rows = Rows();
         if (swipe)
-            m_sign.MoveCells(0, rows - i, Columns(), i, 0, -1);
+            Display().MoveCells(0, rows - i, Columns(), i, 0, -1);
         else
-            m_sign.MoveCells(0, 1, Columns(), rows - 1, 0, -1);
+            Display().MoveCells(0, 1, Columns(), rows - 1, 0, -1);
         PaintTextRow(i, rows - 1);
         if (!StepEnd(m_delay))
             return;
@@ -186,9 +193,9 @@ void EffectRunner::ScrollDown(bool swipe)
     for (int i = Rows() - 1; i >= 0; --i) {
         const int rows = Rows();
         if (swipe)
-            m_sign.MoveCells(0, 0, Columns(), rows - i - 1, 0, +1);
+            Display().MoveCells(0, 0, Columns(), rows - i - 1, 0, +1);
         else
-            m_sign.MoveCells(0, 0, Columns(), rows - 1, 0, +1);
+            Display().MoveCells(0, 0, Columns(), rows - 1, 0, +1);
         PaintTextRow(i, 0);
         if (!StepEnd(m_delay))
             return;
@@ -205,12 +212,12 @@ void EffectRunner::ScrollCenter(bool moveOut)
         const int left = half - i - 1;
         if (left >= 0) {
             if (moveOut)
-                m_sign.MoveCells(1, 0, left, Rows(), -1, 0);
+                Display().MoveCells(1, 0, left, Rows(), -1, 0);
             PaintTextColumn(left, left);
         }
         if (half + i < columns) {
             if (moveOut)
-                m_sign.MoveCells(half + i, 0, left + columns % 2, Rows(), +1, 0);
+                Display().MoveCells(half + i, 0, left + columns % 2, Rows(), +1, 0);
             PaintTextColumn(half + i, half + i);
         }
         if (!StepEnd(m_delay))
@@ -225,11 +232,11 @@ void EffectRunner::SwipeCenter()
     for (int i = 0; i <= half; ++i) {
         const int columns = Columns();
         if (half - i - 1 >= 0) {
-            m_sign.MoveCells(0, 0, i, Rows(), +1, 0);
+            Display().MoveCells(0, 0, i, Rows(), +1, 0);
             PaintTextColumn(half - i - 1, 0);
         }
         if (half + i < columns) {
-            m_sign.MoveCells(columns - i, 0, i, Rows(), -1, 0);
+            Display().MoveCells(columns - i, 0, i, Rows(), -1, 0);
             PaintTextColumn(half + i, columns - 1);
         }
         if (!StepEnd(m_delay))
@@ -261,7 +268,7 @@ void EffectRunner::RevealLeft()
     int at = Columns();
     for (int i = std::max(TextWidth(), Columns()) - 1; i >= 0; --i) {
         if (at <= 0)
-            m_sign.MoveCells(0, 0, Columns() - 1, Rows(), +1, 0);
+            Display().MoveCells(0, 0, Columns() - 1, Rows(), +1, 0);
         else
             --at;
         PaintTextColumn(i, at);
@@ -277,7 +284,7 @@ void EffectRunner::RevealRight()
         int at = i;
         if (i >= Columns()) {
             at = Columns() - 1;
-            m_sign.MoveCells(1, 0, Columns() - 1, Rows(), -1, 0);
+            Display().MoveCells(1, 0, Columns() - 1, Rows(), -1, 0);
         }
         PaintTextColumn(i, at);
         if (!StepEnd(m_delay))
@@ -324,17 +331,19 @@ void EffectRunner::RevealBox(bool inwards)
 bool EffectRunner::RunStill(int32_t id)
 {
     switch (id) {
-    case EffectScript::kUrl: m_sign.SetUrl(Has(1) ? m_parameters[0] : std::string()); break;
+    case EffectScript::kUrl:
+        m_sign.Player().SetUrl(Has(1) ? m_parameters[0] : std::string());
+        break;
     case EffectScript::kShow: Show(); break;
     case EffectScript::kClear: m_sign.SetDisplayText(""); break;
-    case EffectScript::kPause: m_sign.EffectDelay(Has(1) ? Number(0) : kPauseDelay); break;
+    case EffectScript::kPause: m_sign.Player().EffectDelay(Has(1) ? Number(0) : kPauseDelay); break;
     case EffectScript::kBlink: Flash(false); break;
     case EffectScript::kInvert: Flash(true); break;
     case EffectScript::kRainbow: Rainbow(); break;
     case EffectScript::kDissolve: Dissolve(); break;
-    case EffectScript::kLeft: m_sign.SetAlignment(DisplayText::kLeft); break;
-    case EffectScript::kCenter: m_sign.SetAlignment(DisplayText::kCentre); break;
-    case EffectScript::kRight: m_sign.SetAlignment(DisplayText::kRight); break;
+    case EffectScript::kLeft: Display().SetAlignment(DisplayText::kLeft); break;
+    case EffectScript::kCenter: Display().SetAlignment(DisplayText::kCentre); break;
+    case EffectScript::kRight: Display().SetAlignment(DisplayText::kRight); break;
     default: return false;
     }
     return true;
@@ -351,45 +360,54 @@ void EffectRunner::Show()
 // Blink alternates a blank grid and the text, starting blank; Invert alternates the inverse
 // picture (lit cells unlit, all others blue) and a blank grid, starting with the inverse. Each
 // phase copies the cell area of one of two pictures into the offscreen one; the pictures are
-// drawn again whenever the sign's picture or text has changed since.
+// drawn again whenever the sign's picture or text has changed since, or another run has drawn
+// them meanwhile.
 void EffectRunner::Flash(bool invert)
 {
     const Count cycles = CountOrDefault(kFlashCycles);
     const Count phases{cycles.value * 2, cycles.endless};
     const int32_t phaseDelay = (Has(1) ? m_delay : kFlashDelay) / 2;
-    Surface text;
-    Surface other;
-    uint64_t drawnFor = m_sign.DisplayGeneration() + 1;
+    FlashPictures& pictures = m_sign.Player().Pictures();
+    uint64_t drawnFor = Display().DisplayGeneration() + 1;
+    uint64_t drawing = 0;
     bool showOther = true;
     for (int64_t done = 0; phases.Allows(done); done += phases.endless ? 0 : 1) {
-        if (drawnFor != m_sign.DisplayGeneration()) {
-            DrawFlashPictures(invert, text, other);
-            drawnFor = m_sign.DisplayGeneration();
+        if (drawnFor != Display().DisplayGeneration() || drawing != pictures.drawings) {
+            DrawFlashPictures(invert, pictures);
+            drawnFor = Display().DisplayGeneration();
+            drawing = pictures.drawings;
         }
-        const CellLayout& grid = m_sign.Geometry();
-        m_sign.Offscreen().CopyFrom(showOther ? other : text, grid.originX, grid.originY,
-                                    grid.gridWidth, grid.gridHeight, grid.originX, grid.originY);
-        if (!StepEnd(phaseDelay))
+        const CellLayout& grid = Display().Geometry();
+        Display().Offscreen().CopyFrom(showOther ? pictures.other : pictures.text, grid.originX,
+                                       grid.originY, grid.gridWidth, grid.gridHeight,
+                                       grid.originX, grid.originY);
+        if (!StepEnd(phaseDelay)) {
             return;
+        }
         showOther = !showOther;
     }
 }
 
 // Blink: `text` shows the text, `other` a blank grid. Invert: `text` is a blank grid and
-// `other` the inverse picture.
-void EffectRunner::DrawFlashPictures(bool invert, Surface& text, Surface& other)
+// `other` the inverse picture. PaintAll covers every pixel, so pictures of the right size are
+// painted over rather than made anew.
+void EffectRunner::DrawFlashPictures(bool invert, FlashPictures& pictures)
 {
-    const QelSize size = m_sign.SizeGet();
-    text = Surface(size.cx, size.cy);
-    other = Surface(size.cx, size.cy);
-    m_sign.PaintAll(text);
-    m_sign.PaintAll(other);
+    const SignDisplay& display = Display();
+    for (Surface* picture : {&pictures.text, &pictures.other}) {
+        if (picture->Width() != display.Width() || picture->Height() != display.Height()) {
+            *picture = Surface(display.Width(), display.Height());
+        }
+        display.PaintAll(*picture);
+    }
+    ++pictures.drawings;
     for (int column = 0; column < Columns(); ++column) {
         for (int row = 0; row < Rows(); ++row) {
-            if (!invert)
-                m_sign.PaintCell(text, column, row, m_sign.CellColour(column, row));
-            else if (m_sign.CellValue(column, row) == 0)
-                m_sign.PaintCell(other, column, row, ColorTable::kBlue);
+            if (!invert) {
+                display.PaintCell(pictures.text, column, row, display.CellColour(column, row));
+            } else if (display.CellValue(column, row) == 0) {
+                display.PaintCell(pictures.other, column, row, ColorTable::kBlue);
+            }
         }
     }
 }
@@ -403,9 +421,9 @@ void EffectRunner::Rainbow()
         for (int column = 0; column < Columns(); ++column) {
             for (int row = 0; row < Rows(); ++row) {
                 int colour = ColorTable::kOff;
-                if (m_sign.CellValue(column, row) != 0)
+                if (Display().CellValue(column, row) != 0)
                     colour = 1 + static_cast<int>(kRainbowColours * NextFraction(m_sign));
-                m_sign.PaintCell(m_sign.Offscreen(), column, row, colour);
+                Display().PaintCell(Display().Offscreen(), column, row, colour);
             }
         }
         if (!StepEnd(m_delay))
@@ -413,27 +431,36 @@ void EffectRunner::Rainbow()
     }
 }
 
-// The cells appear in a shuffled order in batches of N / (steps - 1); the last step paints all
-// that are left, so the text is always complete at the end (a single step paints it at once).
+// The cells appear in a shuffled order in batches of N / (steps - 1), a step painting at most
+// one batch; with more steps than that the batch is empty and the old picture stays. A single
+// step (whose batch would divide by zero) paints the whole text at once; a count of 0 or less
+// runs no step. The shuffle draws from the generator in any case.
 void EffectRunner::Dissolve()
 {
     std::vector<std::pair<int, int>> cells;
-    for (int column = 0; column < Columns(); ++column)
-        for (int row = 0; row < Rows(); ++row)
+    for (int column = 0; column < Columns(); ++column) {
+        for (int row = 0; row < Rows(); ++row) {
             cells.emplace_back(column, row);
+        }
+    }
     const size_t count = cells.size();
     for (size_t i = 0; i < count; ++i) {
         const auto j = static_cast<size_t>(NextFraction(m_sign) * static_cast<double>(count - 1));
         std::swap(cells[i], cells[j]);
     }
-    const int64_t steps = std::max<int64_t>(Has(2) ? Number(1) : kDissolveSteps, 1);
+    const int64_t steps = Has(2) ? Number(1) : kDissolveSteps;
+    if (steps <= 0) {
+        return;
+    }
     const size_t batch = steps == 1 ? count : count / static_cast<size_t>(steps - 1);
     size_t next = 0;
     for (int64_t step = 0; step < steps; ++step) {
-        const size_t end = step == steps - 1 ? count : std::min(count, next + batch);
-        for (; next < end; ++next)
+        const size_t end = std::min(count, next + batch);
+        for (; next < end; ++next) {
             PaintInPlace(cells[next].first, cells[next].second);
-        if (!StepEnd(m_delay))
+        }
+        if (!StepEnd(m_delay)) {
             return;
+        }
     }
 }

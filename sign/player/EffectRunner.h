@@ -1,21 +1,32 @@
 #pragma once
 
+#include "platform/Surface.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class Sign;
-class Surface;
+class SignDisplay;
+
+// The two pictures of the object's size in which Blink and Invert keep their phases; owned by
+// the player and reused from one run to the next. `drawings` counts how often they were drawn,
+// so that a run notices when another one has drawn them meanwhile.
+struct FlashPictures {
+    Surface text;
+    Surface other;
+    uint64_t drawings = 0;
+};
 
 // Performs one command of an effect script on a sign's display. Animated effects draw into the
 // sign's offscreen picture step by step; after every step the sign asks the host to redraw and
-// waits the effect's delay (Sign::Redraw, Sign::EffectDelay), and a stop request reported by the
-// redraw ends the effect at once.
+// waits the effect's delay (Sign::Redraw, SequencePlayer::EffectDelay), and a stop request
+// reported by the redraw ends the effect at once.
 //
 // The host runs its messages between the steps and may change the sign meanwhile (a new font,
 // border, cell style, size or text): every step reads the sign's current cell grid and text
-// again, so the effect goes on with what is current. The runner raises no event; Sign::RunEffect
-// does.
+// again, so the effect goes on with what is current. The runner raises no event;
+// SequencePlayer::RunEffect does.
 class EffectRunner {
 public:
     // `parameters` are the command's parameters as the player expanded them, p1 first; both
@@ -40,6 +51,7 @@ private:
     [[nodiscard]] int Columns() const;
     [[nodiscard]] int Rows() const;
     [[nodiscard]] int TextWidth() const;
+    [[nodiscard]] SignDisplay& Display() const;
 
     // Redraw, then wait `delay`. False when the effect must end.
     [[nodiscard]] bool StepEnd(int32_t delay);
@@ -65,7 +77,7 @@ private:
     bool RunStill(int32_t id);
     void Show();
     void Flash(bool invert);
-    void DrawFlashPictures(bool invert, Surface& text, Surface& other);
+    void DrawFlashPictures(bool invert, FlashPictures& pictures);
     void Rainbow();
     void Dissolve();
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // How the sign waits between two animation steps. The default suspends the thread; tests hand
-// the sign one that records the waits instead (Sign::SetSleeper).
+// the sign one that records the waits instead (SequencePlayer::SetSleeper).
 class SignSleeper {
 public:
     virtual ~SignSleeper() = default;

@@ -1,10 +1,13 @@
 #include "platform/Surface.h"
 
 #include "abi/QelAbi.h"
+#include "platform/SurfaceStencil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -212,6 +215,42 @@ TEST(Surface, LineExcludesItsEndPoint)
     }
 }
 
+// The rule of the header, pixel by pixel: at step t the shorter axis moves by the exact
+// t * minor / major rounded to the nearest, a half away from the start.
+Surface ExactLine(int width, int height, int x1, int y1, int x2, int y2)
+{
+    Surface surface(width, height);
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    const int major = std::max(std::abs(dx), std::abs(dy));
+    const int minor = std::min(std::abs(dx), std::abs(dy));
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    for (int t = 0; t < major; ++t) {
+        const int offset = (2 * t * minor + major) / (2 * major);
+        const int along = t * ((alongX ? dx : dy) < 0 ? -1 : 1);
+        const int across = offset * ((alongX ? dy : dx) < 0 ? -1 : 1);
+        surface.SetPixel(x1 + (alongX ? along : across), y1 + (alongX ? across : along), kInk);
+    }
+    return surface;
+}
+
+TEST(Surface, LineStepsFollowTheExactRounding)
+{
+    const int ends[] = {-7, -1, 0, 3, 5, 8, 11, 20};
+    for (int x1 : ends) {
+        for (int y1 : ends) {
+            for (int x2 : ends) {
+                for (int y2 : ends) {
+                    Surface walked(12, 9);
+                    walked.DrawLine(x1, y1, x2, y2, kInk);
+                    ASSERT_EQ(Picture(walked), Picture(ExactLine(12, 9, x1, y1, x2, y2)))
+                        << x1 << "," << y1 << " to " << x2 << "," << y2;
+                }
+            }
+        }
+    }
+}
+
 TEST(Surface, MoveBlockReadsTheSourceBeforeWriting)
 {
     struct Case {
@@ -253,6 +292,37 @@ TEST(Surface, CopyFromAnotherSurfaceIsClippedToBoth)
     EXPECT_EQ(Picture(target), Lines({"..56", ".569", ".89."}));
     target.CopyFrom(Surface(), 0, 0, 4, 3, 0, 0);
     EXPECT_EQ(Picture(target), Lines({"..56", ".569", ".89."}));
+}
+
+// A shape traced with pixels 1 and 2 as its inks and 0 as its holes, stamped with other pixels.
+TEST(Surface, StencilStampsItsRunsInTheirInksAndClips)
+{
+    Surface shape(4, 3);
+    shape.FillRect(1, 0, 3, 3, 1);
+    shape.SetPixel(2, 1, 2);
+    shape.SetPixel(0, 2, 2);
+    const SurfaceStencil stencil = SurfaceStencil::Trace(shape, 0);
+    ASSERT_EQ(stencil.Runs().size(), 5u) << "rows 1 and 2 hold two runs each";
+
+    struct Case {
+        int x, y;
+        std::vector<uint32_t> inks;
+        std::string picture;
+    };
+    const std::vector<uint32_t> inks = {9, kInk, 7};
+    const Case cases[] = {
+        {1, 1, inks, Lines({"......", "..##..", "..#7..", ".7##..", "......"})},
+        {-2, -1, inks, Lines({"7.....", "#.....", "......", "......", "......"})},
+        {4, 3, inks, Lines({"......", "......", "......", ".....#", ".....#"})},
+        {1, 1, {9, kInk}, Lines({"......", "..##..", "..#...", "..##..", "......"})},
+        {INT_MAX, INT_MIN, inks, Lines({"......", "......", "......", "......", "......"})},
+    };
+    for (const Case& c : cases) {
+        Surface surface(6, 5);
+        surface.DrawStencil(stencil, c.x, c.y, c.inks);
+        EXPECT_EQ(Picture(surface), c.picture) << c.x << "," << c.y << " with " << c.inks.size()
+                                               << " inks";
+    }
 }
 
 TEST(Surface, EmptyAndOversizedSurfacesDrawNothing)

@@ -1,7 +1,14 @@
-// A 1920 x 240 sign of round LED cells with the default font: the time of one ScrollLeft step
-// (the block move of the grid, the new column painted, the redraw request and the message pump)
-// and of PaintAll, against a plain memcpy of the whole picture in the same run. Prints the
-// ratio of a step to the copy (goal: at most 10).
+// A 1920 x 240 sign of round LED cells with the default font, against a plain memcpy of its whole
+// picture in the same run:
+// - BM_ScrollStep: one ScrollLeft step (the block move of the grid, the new column painted, the
+//   redraw request and the message pump); the effect's steps are counted through the redraws.
+// - BM_PaintAll: the full repaint of the picture (background, every cell unlit, border) into a
+//   picture of the sign's size.
+// - BM_MemcpySurface: one memcpy of a picture of the same size into another.
+// Both sides of each ratio hand their picture to DoNotOptimize and clobber memory, so neither can
+// be dropped. Prints the ratios of a step and of PaintAll to the copy (goals: at most 10 and 5),
+// from the medians when the benchmarks run with repetitions. Measure interleaved:
+//   bench_sign --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
 #include "platform/Surface.h"
 #include "sign/player/EffectScript.h"
@@ -56,9 +63,9 @@ public:
 struct LargeSign {
     LargeSign() : sign(nullptr, Table())
     {
-        sign.SetSleeper(&sleeper);
+        sign.Player().SetSleeper(&sleeper);
         (void)sign.SizeSet(kWidth, kHeight);
-        sign.SetLed(Sign::kLed, 0x5A5A5A);
+        sign.Display().SetLed(SignDisplay::kLed, 0x5A5A5A);
         sign.ResourcePrepare();
         (void)sign.AddFont(std::string(LUMBRA_SOURCE_DIR) + "/data/Fonts/font1.vlf");
         sign.SetCurrentFontIndex(0);
@@ -76,10 +83,10 @@ void BM_ScrollStep(benchmark::State& state)
     int64_t steps = 0;
     for (auto _ : state) {
         g_steps = 0;
-        large.sign.RunEffect(EffectScript::kScrollLeft, noDelay);
+        large.sign.Player().RunEffect(EffectScript::kScrollLeft, noDelay);
         steps += g_steps;
     }
-    state.counters["columns"] = large.sign.Geometry().columns;
+    state.counters["columns"] = large.sign.Display().Geometry().columns;
     state.counters["step_ns"] = benchmark::Counter(
         static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(steps);
@@ -91,8 +98,9 @@ void BM_PaintAll(benchmark::State& state)
     LargeSign large;
     Surface picture(kWidth, kHeight);
     for (auto _ : state) {
-        large.sign.PaintAll(picture);
+        large.sign.Display().PaintAll(picture);
         benchmark::DoNotOptimize(picture.Row(0));
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_PaintAll)->Unit(benchmark::kMicrosecond);
@@ -116,12 +124,14 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             const auto step = run.counters.find("step_ns");
             const double seconds = step != run.counters.end()
                                        ? step->second.value
                                        : run.GetAdjustedRealTime() /
                                              benchmark::GetTimeUnitMultiplier(run.time_unit);
-            m_seconds[run.benchmark_name()] = seconds;
+            m_seconds[run.run_name.function_name] = seconds;
         }
     }
     void Finalize() override
@@ -133,7 +143,8 @@ public:
         std::printf("\nmemcpy of the %d x %d picture: %.1f us\n", kWidth, kHeight, copy * 1e6);
         std::printf("one scroll step: %.1f us = %.2f x the copy (goal: at most 10)\n",
                     m_seconds["BM_ScrollStep"] * 1e6, m_seconds["BM_ScrollStep"] / copy);
-        std::printf("PaintAll: %.1f us = %.2f x the copy\n", m_seconds["BM_PaintAll"] * 1e6,
+        std::printf("PaintAll: %.1f us = %.2f x the copy (goal: at most 5)\n",
+                    m_seconds["BM_PaintAll"] * 1e6,
                     m_seconds["BM_PaintAll"] / copy);
     }
 

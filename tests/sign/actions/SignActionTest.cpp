@@ -201,22 +201,22 @@ TEST_F(SignActionTest, FontActionsShareTheEntryOfTheirFile)
 TEST_F(SignActionTest, DisplayActionsChangeTheSignAndRedraw)
 {
     Create(21, {&kOne, &kFive, &kMixed, &kOne})->Execute();
-    EXPECT_EQ(m_sign.BorderStyle(), 1);
-    EXPECT_EQ(m_sign.BorderEdges(), 5);
-    EXPECT_EQ(m_sign.BorderColor(), kMixed);
-    EXPECT_EQ(m_sign.BorderWidth(), 1);
-    EXPECT_EQ(m_sign.Geometry().columns, 6) << "laid out inside the new border";
+    EXPECT_EQ(m_sign.Display().BorderStyle(), 1);
+    EXPECT_EQ(m_sign.Display().BorderEdges(), 5);
+    EXPECT_EQ(m_sign.Display().BorderColor(), kMixed);
+    EXPECT_EQ(m_sign.Display().BorderWidth(), 1);
+    EXPECT_EQ(m_sign.Display().Geometry().columns, 6) << "laid out inside the new border";
     EXPECT_EQ(m_host.Count("redraw"), 1);
 
     Create(22, {&kOne, &kDarkGrey})->Execute();
-    EXPECT_EQ(m_sign.LedStyle(), 1);
-    EXPECT_EQ(m_sign.Colors().At(0), kDarkGrey);
-    EXPECT_EQ(m_sign.Geometry().gap, 0) << "a 3-pixel pitch has no gap for round cells";
+    EXPECT_EQ(m_sign.Display().LedStyle(), 1);
+    EXPECT_EQ(m_sign.Display().Colors().At(0), kDarkGrey);
+    EXPECT_EQ(m_sign.Display().Geometry().gap, 0) << "a 3-pixel pitch has no gap for round cells";
 
     Create(23, {&kBlueish})->Execute();
-    EXPECT_EQ(m_sign.Background(), kBlueish);
+    EXPECT_EQ(m_sign.Display().Background(), kBlueish);
     // (10, 10) lies below the cells, inside the one-pixel border.
-    EXPECT_EQ(m_sign.Offscreen().GetPixel(10, 10), Surface::PixelFromColor(kBlueish))
+    EXPECT_EQ(m_sign.Display().Offscreen().GetPixel(10, 10), Surface::PixelFromColor(kBlueish))
         << "the picture is made anew on the new background";
     EXPECT_EQ(m_host.Count("redraw"), 3);
 }
@@ -234,14 +234,14 @@ TEST_F(SignActionTest, FontActionSelectsItsFontOnceLoaded)
     font->Execute();
     EXPECT_EQ(m_sign.CurrentFontIndex(), 0);
     EXPECT_EQ(m_sign.CurrentFont(), nullptr);
-    EXPECT_EQ(m_sign.Text().Width(), 5) << "the text is cleared";
+    EXPECT_EQ(m_sign.Display().Text().Width(), 5) << "the text is cleared";
     m_sign.ResourceLoad();
     ASSERT_NE(m_sign.CurrentFont(), nullptr);
     EXPECT_EQ(m_sign.FontHeight(), 3);
 
     m_sign.SetDisplayText("abc");
     font->Execute();
-    EXPECT_EQ(m_sign.Text().Width(), 5);
+    EXPECT_EQ(m_sign.Display().Text().Width(), 5);
     EXPECT_EQ(m_host.Count("redraw"), 2);
 }
 

@@ -1,16 +1,20 @@
 // The sign's dot-matrix display: the cell layout, the display text with its tags, the colours,
-// the border's lines, and drawing outside the grid.
+// the border's lines, drawing outside the grid, and the repaint's quick paths against drawing
+// every cell anew.
 
 #include "sign/support/FakeSignHost.h"
 #include "sign/support/SignTestSupport.h"
 
 #include "platform/Surface.h"
 #include "sign/display/ColorTable.h"
+#include "sign/display/LampPainter.h"
+#include "sign/display/SignDisplay.h"
 #include "sign/plugin/Sign.h"
 #include "sign/display/SignFont.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <ostream>
 #include <string>
@@ -68,10 +72,10 @@ TEST_P(LayoutTest, FitsTheCellsIntoTheBorder)
 {
     const LayoutCase& c = GetParam();
     m_sign.SizeSet(c.width, c.height);
-    m_sign.SetBorder(2, 15, 0x969696, c.border);
-    m_sign.SetLed(c.style, 0x5A5A5A);
+    m_sign.Display().SetBorder(2, 15, 0x969696, c.border);
+    m_sign.Display().SetLed(c.style, 0x5A5A5A);
     LoadFonts(m_sign, {BlankFont(c.fontHeight)}, 0);
-    EXPECT_EQ(Fields(m_sign.Geometry()), Fields(c.expected));
+    EXPECT_EQ(Fields(m_sign.Display().Geometry()), Fields(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, LayoutTest, testing::ValuesIn(kLayoutCases),
@@ -80,30 +84,30 @@ INSTANTIATE_TEST_SUITE_P(Signs, LayoutTest, testing::ValuesIn(kLayoutCases),
 TEST_F(DisplayTest, UnknownCellStyleKeepsTheGapOfTheLastLayout)
 {
     LoadFonts(m_sign, {BlankFont(7)}, 0);
-    ASSERT_EQ(m_sign.Geometry().gap, 1);
-    m_sign.SetLed(2, 0x5A5A5A);
+    ASSERT_EQ(m_sign.Display().Geometry().gap, 1);
+    m_sign.Display().SetLed(2, 0x5A5A5A);
     m_sign.Layout();
-    EXPECT_EQ(m_sign.Geometry().gap, 0);
-    m_sign.SetLed(7, 0x5A5A5A);
+    EXPECT_EQ(m_sign.Display().Geometry().gap, 0);
+    m_sign.Display().SetLed(7, 0x5A5A5A);
     m_sign.SizeSet(500, 100);
     m_sign.Layout();
-    EXPECT_EQ(m_sign.Geometry().pitch, 12);
-    EXPECT_EQ(m_sign.Geometry().gap, 0);
-    EXPECT_EQ(m_sign.Geometry().cellSize, 12);
+    EXPECT_EQ(m_sign.Display().Geometry().pitch, 12);
+    EXPECT_EQ(m_sign.Display().Geometry().gap, 0);
+    EXPECT_EQ(m_sign.Display().Geometry().cellSize, 12);
 }
 
 TEST_F(DisplayTest, AbsurdBorderWidthsAreBounded)
 {
     LoadFonts(m_sign, {BlankFont(7)}, 0);
-    m_sign.SetBorder(2, 15, 0x969696, INT_MAX);
-    EXPECT_EQ(m_sign.BorderWidth(), Sign::kMaxSide);
+    m_sign.Display().SetBorder(2, 15, 0x969696, INT_MAX);
+    EXPECT_EQ(m_sign.Display().BorderWidth(), SignDisplay::kMaxSide);
     m_sign.Layout();
-    EXPECT_EQ(m_sign.Geometry().columns, 0);
-    EXPECT_NE(m_sign.Offscreen().GetPixel(250, 25), 0u) << "all border, no background";
-    m_sign.SetBorder(2, 15, 0x969696, INT_MIN);
-    EXPECT_EQ(m_sign.BorderWidth(), 0);
+    EXPECT_EQ(m_sign.Display().Geometry().columns, 0);
+    EXPECT_NE(m_sign.Display().Offscreen().GetPixel(250, 25), 0u) << "all border, no background";
+    m_sign.Display().SetBorder(2, 15, 0x969696, INT_MIN);
+    EXPECT_EQ(m_sign.Display().BorderWidth(), 0);
     m_sign.Layout();
-    EXPECT_EQ(m_sign.Geometry().columns, 71);
+    EXPECT_EQ(m_sign.Display().Geometry().columns, 71);
 }
 
 // ---- Display text ----
@@ -118,17 +122,17 @@ protected:
         ASSERT_TRUE(WriteFont(font, 3, 1,
                               {{'A', {".#.", "#.#", "###"}}, {'B', {"##", "#.", "##"}}}));
         m_sign.SizeSet(40, 14);
-        m_sign.SetBorder(2, 15, 0x969696, 1);
+        m_sign.Display().SetBorder(2, 15, 0x969696, 1);
         LoadFonts(m_sign, {font}, 0);
-        ASSERT_EQ(m_sign.Geometry().columns, 9);
-        ASSERT_EQ(m_sign.Geometry().rows, 3);
+        ASSERT_EQ(m_sign.Display().Geometry().columns, 9);
+        ASSERT_EQ(m_sign.Display().Geometry().rows, 3);
     }
 
     std::string Show(const std::string& text, int alignment)
     {
-        m_sign.SetAlignment(alignment);
+        m_sign.Display().SetAlignment(alignment);
         m_sign.SetDisplayText(text);
-        return GridPicture(m_sign.Text());
+        return GridPicture(m_sign.Display().Text());
     }
 };
 
@@ -176,17 +180,17 @@ TEST_F(TextTest, WithoutAFontTheGridIsNineBlankRows)
 {
     m_sign.ResourceUnload();
     m_sign.SetDisplayText("AB[Red]xy");
-    EXPECT_EQ(m_sign.Text().Rows(), 9);
-    EXPECT_EQ(m_sign.Text().Width(), 9) << "at least the columns of the last layout";
+    EXPECT_EQ(m_sign.Display().Text().Rows(), 9);
+    EXPECT_EQ(m_sign.Display().Text().Width(), 9) << "at least the columns of the last layout";
     std::string blank;
     for (int row = 0; row < 9; ++row)
         blank += ".........\n";
-    EXPECT_EQ(GridPicture(m_sign.Text()), blank);
+    EXPECT_EQ(GridPicture(m_sign.Display().Text()), blank);
 
     Sign fresh(m_host.Context(), m_host.Table());
     fresh.SetDisplayText("AB[Red]xy");
-    EXPECT_EQ(fresh.Text().Width(), 4) << "one column per character outside the tags";
-    EXPECT_EQ(fresh.Text().Rows(), 9);
+    EXPECT_EQ(fresh.Display().Text().Width(), 4) << "one column per character outside the tags";
+    EXPECT_EQ(fresh.Display().Text().Rows(), 9);
 }
 
 // Text comes from the project and from variables; a grid for all of an enormous one would not
@@ -195,15 +199,15 @@ TEST_F(TextTest, EnormousTextIsCutAtTheGridsLimit)
 {
     const std::string text = "[Blue]" + std::string(DisplayText::kMaxCells / 3 / 4 + 10, 'A');
     m_sign.SetDisplayText(text);
-    EXPECT_EQ(m_sign.Text().Width(), DisplayText::kMaxCells / 3);
-    EXPECT_EQ(m_sign.Text().Cell(1, 0), 1);
-    EXPECT_EQ(m_sign.Text().ColumnColor(m_sign.Text().Width() - 1), 3);
+    EXPECT_EQ(m_sign.Display().Text().Width(), DisplayText::kMaxCells / 3);
+    EXPECT_EQ(m_sign.Display().Text().Cell(1, 0), 1);
+    EXPECT_EQ(m_sign.Display().Text().ColumnColor(m_sign.Display().Text().Width() - 1), 3);
 }
 
 TEST_F(TextTest, GridAndColumnColoursReadOutsideAsUnlit)
 {
     m_sign.SetDisplayText("[Blue]A");
-    const DisplayText& text = m_sign.Text();
+    const DisplayText& text = m_sign.Display().Text();
     EXPECT_EQ(text.ColumnColor(0), 3);
     EXPECT_EQ(text.ColumnColor(8), 1) << "columns after the text keep the first colour";
     for (int column : {-1, 9, INT_MAX})
@@ -298,9 +302,9 @@ TEST_F(DisplayTest, BorderLinesMeetInMitres)
     };
     m_sign.SizeSet(8, 6);
     for (const Case& c : cases) {
-        m_sign.SetBorder(c.style, c.edges, 0x969696, 3);
-        m_sign.CreateOffscreen();
-        EXPECT_EQ(BorderPicture(m_sign.Offscreen()), c.picture)
+        m_sign.Display().SetBorder(c.style, c.edges, 0x969696, 3);
+        m_sign.Display().CreateOffscreen();
+        EXPECT_EQ(BorderPicture(m_sign.Display().Offscreen()), c.picture)
             << "style " << c.style << " edges " << c.edges;
     }
 }
@@ -312,21 +316,92 @@ TEST_F(DisplayTest, CellsOutsideThePictureAreClipped)
     LoadFonts(m_sign, {BlankFont(7)}, 0);
     const Surface before = [&] {
         Surface copy(500, 50);
-        copy.CopyFrom(m_sign.Offscreen(), 0, 0, 500, 50, 0, 0);
+        copy.CopyFrom(m_sign.Display().Offscreen(), 0, 0, 500, 50, 0, 0);
         return copy;
     }();
     for (int32_t style : {0, 1, 2}) {
-        m_sign.SetLed(style, 0x5A5A5A);
+        m_sign.Display().SetLed(style, 0x5A5A5A);
         for (auto [column, row] : {std::pair{-3, 0}, {0, -3}, {200, 0}, {0, 20}, {INT_MAX, 0},
                                    {0, INT_MIN}, {INT_MIN, INT_MAX}})
-            m_sign.PaintCell(m_sign.Offscreen(), column, row, 1);
+            m_sign.Display().PaintCell(m_sign.Display().Offscreen(), column, row, 1);
     }
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 500; ++x)
-            ASSERT_EQ(m_sign.Offscreen().GetPixel(x, y), before.GetPixel(x, y)) << x << "," << y;
+            ASSERT_EQ(m_sign.Display().Offscreen().GetPixel(x, y), before.GetPixel(x, y))
+                << x << "," << y;
 
-    m_sign.PaintCell(m_sign.Offscreen(), 0, 0, 42);
-    EXPECT_EQ(m_sign.Offscreen().GetPixel(5, 7), 0x5A5A5Au) << "an unknown colour is unlit";
+    m_sign.Display().PaintCell(m_sign.Display().Offscreen(), 0, 0, 42);
+    EXPECT_EQ(m_sign.Display().Offscreen().GetPixel(5, 7), 0x5A5A5Au)
+        << "an unknown colour is unlit";
+}
+
+// ---- The quick paths give the rasteriser's pixels ----
+
+bool SamePixels(const Surface& a, const Surface& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return false;
+    }
+    for (int y = 0; y < a.Height(); ++y) {
+        if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A traced lamp stamped anywhere, cut by any edge of the picture, lights exactly the pixels
+// that drawing the lamp anew lights.
+TEST(LampPainter, TracedLampsMatchTheDrawnOnes)
+{
+    std::vector<int> sizes;
+    for (int size = 2; size <= 64; ++size) {
+        sizes.push_back(size);
+    }
+    for (int size : {97, 128, LampPainter::kMaxTraced}) {
+        sizes.push_back(size);
+    }
+    for (int size : sizes) {
+        LampPainter traced;
+        traced.Prepare(size);
+        const LampPainter drawn;
+        const int side = size + size / 2;
+        for (auto [x, y] : {std::pair{0, 0}, {-size / 2, -size / 3}, {side - size / 2, 1},
+                            {2, side - size / 3}}) {
+            Surface quick(side, side, 0x010203);
+            Surface slow(side, side, 0x010203);
+            traced.Paint(quick, x, y, size, 0x5A5A5A, 0xFFFFFF);
+            drawn.Paint(slow, x, y, size, 0x5A5A5A, 0xFFFFFF);
+            ASSERT_TRUE(SamePixels(quick, slow)) << "size " << size << " at " << x << "," << y;
+        }
+    }
+}
+
+// PaintAll copies its first row of cells to the others; drawn cell by cell, the picture is the
+// same for every cell style, with or without room for the cells.
+TEST(SignDisplay, PaintAllGivesThePictureOfEveryCellDrawn)
+{
+    for (const LayoutCase& c : kLayoutCases) {
+        for (int style : {0, 1, 2, 5}) {
+            SignDisplay display(c.width, c.height);
+            display.SetBorder(2, 15, 0x969696, c.border);
+            display.SetLed(style, 0x5A5A5A);
+            display.SetBackground(0x302010);
+            display.Layout(c.fontHeight);
+            Surface quick(c.width, c.height);
+            display.PaintAll(quick);
+            Surface slow(c.width, c.height);
+            slow.Fill(Surface::PixelFromColor(0x302010));
+            for (int column = 0; column < display.Geometry().columns; ++column) {
+                for (int row = 0; row < display.Geometry().rows; ++row) {
+                    display.PaintCell(slow, column, row, ColorTable::kOff);
+                }
+            }
+            display.PaintBorder(slow, 2, 15);
+            EXPECT_TRUE(SamePixels(quick, slow)) << c.name << ", style " << style;
+            EXPECT_TRUE(SamePixels(quick, display.Offscreen())) << c.name << ", style " << style;
+        }
+    }
 }
 
 } // namespace

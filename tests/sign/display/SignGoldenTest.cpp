@@ -28,12 +28,12 @@ TEST_F(GoldenTest, EachCellStyle)
     for (const Case& c : {Case{0, "cells_fast"}, Case{1, "cells_led"}, Case{2, "cells_lcd"}}) {
         Sign sign(m_host.Context(), m_host.Table());
         sign.SizeSet(160, 60);
-        sign.SetBorder(2, 15, 0x969696, 4);
-        sign.SetLed(c.style, 0x5A5A5A);
+        sign.Display().SetBorder(2, 15, 0x969696, 4);
+        sign.Display().SetLed(c.style, 0x5A5A5A);
         LoadFonts(sign, {DefaultFont("font1.vlf")}, 0);
         sign.SetDisplayText("[Green]Hi [Red]A[Yellow]b[Wide]c");
         ShowText(sign);
-        EXPECT_TRUE(MatchesGolden(sign.Offscreen(), c.golden));
+        EXPECT_TRUE(MatchesGolden(sign.Display().Offscreen(), c.golden));
     }
 }
 
@@ -56,10 +56,10 @@ TEST_F(GoldenTest, EachBorderStyle)
     for (const Case& c : cases) {
         Sign sign(m_host.Context(), m_host.Table());
         sign.SizeSet(48, 32);
-        sign.SetBorder(c.style, c.edges, c.color, 6);
-        sign.SetBackground(0x203040);
-        sign.CreateOffscreen();
-        EXPECT_TRUE(MatchesGolden(sign.Offscreen(), c.golden));
+        sign.Display().SetBorder(c.style, c.edges, c.color, 6);
+        sign.Display().SetBackground(0x203040);
+        sign.Display().CreateOffscreen();
+        EXPECT_TRUE(MatchesGolden(sign.Display().Offscreen(), c.golden));
     }
 }
 
@@ -75,10 +75,10 @@ TEST_F(GoldenTest, DefaultFontsShowTheDefaultText)
     for (const Case& c : {Case{"font1.vlf", 0, 0, "text_font1_fast"},
                           Case{"font2.vlf", 1, 1, "text_font2_led_centred"}}) {
         Sign sign(m_host.Context(), m_host.Table());
-        sign.SetLed(c.style, 0x5A5A5A);
+        sign.Display().SetLed(c.style, 0x5A5A5A);
         LoadFonts(sign, {DefaultFont(c.font)}, 0);
         ASSERT_NE(sign.CurrentFont(), nullptr) << c.font;
-        sign.SetAlignment(c.alignment);
+        sign.Display().SetAlignment(c.alignment);
         const std::string text = "Text to display";
         sign.SetDisplayText(text);
         int width = 0;
@@ -87,14 +87,14 @@ TEST_F(GoldenTest, DefaultFontsShowTheDefaultText)
                 << c.font << " has no '" << character << "'";
             width += sign.GlyphWidth(character) + 1;
         }
-        ASSERT_LT(width, sign.Geometry().columns);
+        ASSERT_LT(width, sign.Display().Geometry().columns);
         int lit = 0;
-        for (int column = 0; column < sign.Text().Width(); ++column)
-            for (int row = 0; row < sign.Text().Rows(); ++row)
-                lit += sign.Text().Cell(column, row) != 0;
+        for (int column = 0; column < sign.Display().Text().Width(); ++column)
+            for (int row = 0; row < sign.Display().Text().Rows(); ++row)
+                lit += sign.Display().Text().Cell(column, row) != 0;
         EXPECT_GT(lit, 50) << c.font;
         ShowText(sign);
-        EXPECT_TRUE(MatchesGolden(sign.Offscreen(), c.golden));
+        EXPECT_TRUE(MatchesGolden(sign.Display().Offscreen(), c.golden));
     }
 }
 

@@ -46,7 +46,7 @@ protected:
         };
         m_host.log.clear();
         m_host.pumps = 0;
-        m_sign.RunEffect(id, parameters);
+        m_sign.Player().RunEffect(id, parameters);
         m_host.onRedraw = nullptr;
         m_host.onPump = nullptr;
         return frames;
@@ -127,7 +127,7 @@ TEST_F(EffectTest, BlinkStartsBlankAndEndsOnTheText)
 // sequence from its start state.
 TEST_F(EffectTest, RainbowAndDissolveDrawFromTheGenerator)
 {
-    m_sign.SetRandom(&m_random);
+    m_sign.Player().SetRandom(&m_random);
     EXPECT_THAT(Run(EffectScript::kRainbow, {"0", "2"}),
                 ElementsAre("5.... ..2.. ....3", "5.... ..8.. ....2"));
 
@@ -140,19 +140,34 @@ TEST_F(EffectTest, RainbowAndDissolveDrawFromTheGenerator)
                 ElementsAre("4567. .61.. 6..45", "2.... ..1.. ...43", "2.... ..1.. ....3"));
 }
 
-// Batches of 15 / (steps - 1) cells would leave cells out when the remainder exceeds a batch,
-// and one step would divide by zero: the last step paints whatever is left.
-TEST_F(EffectTest, DissolveAlwaysEndsOnTheWholeText)
+// A step paints at most 15 / (steps - 1) cells: when that is none the old picture stays, when
+// the batches fall short the last cells are left out; one step paints the whole text and a
+// count of 0 or less runs no step at all.
+TEST_F(EffectTest, DissolvePaintsOneBatchPerStep)
 {
+    const std::string text = "2.... ..1.. ....3";
+    const auto painted = [&](const std::string& frame) {
+        size_t cells = 0;
+        for (size_t i = 0; i < frame.size(); ++i) {
+            cells += frame[i] != ' ' && frame[i] == text[i] ? 1 : 0;
+        }
+        return cells;
+    };
     struct Case {
         const char* steps;
         size_t frames;
+        size_t paintedAtEnd;
     };
-    for (const Case& c : {Case{"10", 10}, Case{"1", 1}, Case{"0", 1}, Case{"-4", 1},
-                          Case{"40", 40}}) {
+    for (const Case& c : {Case{"10", 10, 10}, Case{"1", 1, 15}, Case{"16", 16, 15},
+                          Case{"17", 17, 0}, Case{"40", 40, 0}, Case{"0", 0, 0},
+                          Case{"-4", 0, 0}}) {
         const Frames frames = Run(EffectScript::kDissolve, {"0", c.steps});
         ASSERT_EQ(frames.size(), c.frames) << c.steps;
-        EXPECT_EQ(frames.back(), "2.... ..1.. ....3") << c.steps;
+        if (c.frames == 0) {
+            EXPECT_THAT(m_host.Take(), ElementsAre("event 13")) << c.steps;
+            continue;
+        }
+        EXPECT_EQ(painted(frames.back()), c.paintedAtEnd) << c.steps << ": " << frames.back();
     }
 }
 
@@ -185,7 +200,7 @@ TEST_F(EffectTest, PauseWaitsInSlicesUntilAStop)
         {{"-1000"}, {"pump", "event 13"}},
     };
     for (const Case& c : cases) {
-        m_sign.RunEffect(EffectScript::kPause, c.parameters);
+        m_sign.Player().RunEffect(EffectScript::kPause, c.parameters);
         EXPECT_THAT(m_host.Take(), ElementsAreArray(c.log));
     }
     // A stop that arrives during a long pause ends it at the next slice.
@@ -194,30 +209,30 @@ TEST_F(EffectTest, PauseWaitsInSlicesUntilAStop)
         if (pump == 2)
             m_sign.Stop();
     };
-    m_sign.RunEffect(EffectScript::kPause, {"2000000000"});
+    m_sign.Player().RunEffect(EffectScript::kPause, {"2000000000"});
     EXPECT_THAT(m_host.Take(), ElementsAre("sleep 100", "pump", "sleep 100", "pump", "event 13"));
 }
 
 TEST_F(EffectTest, CommandsWithoutAnimation)
 {
-    m_sign.RunEffect(EffectScript::kUrl, {"http://vemra.example/"});
-    EXPECT_EQ(m_sign.Url(), "http://vemra.example/");
-    m_sign.RunEffect(EffectScript::kUrl, {});
-    EXPECT_EQ(m_sign.Url(), "");
-    m_sign.RunEffect(EffectScript::kRight, {});
-    EXPECT_EQ(m_sign.Alignment(), 2);
-    m_sign.RunEffect(EffectScript::kCenter, {});
-    EXPECT_EQ(m_sign.Alignment(), 1);
-    m_sign.RunEffect(EffectScript::kLeft, {});
-    EXPECT_EQ(m_sign.Alignment(), 0);
+    m_sign.Player().RunEffect(EffectScript::kUrl, {"http://vemra.example/"});
+    EXPECT_EQ(m_sign.Player().Url(), "http://vemra.example/");
+    m_sign.Player().RunEffect(EffectScript::kUrl, {});
+    EXPECT_EQ(m_sign.Player().Url(), "");
+    m_sign.Player().RunEffect(EffectScript::kRight, {});
+    EXPECT_EQ(m_sign.Display().Alignment(), 2);
+    m_sign.Player().RunEffect(EffectScript::kCenter, {});
+    EXPECT_EQ(m_sign.Display().Alignment(), 1);
+    m_sign.Player().RunEffect(EffectScript::kLeft, {});
+    EXPECT_EQ(m_sign.Display().Alignment(), 0);
 
     // Clear empties the text but leaves the picture; a Show after it paints every cell unlit.
     PaintOldPicture();
     SetThreeColourText();
     m_host.log.clear();
-    m_sign.RunEffect(EffectScript::kClear, {});
+    m_sign.Player().RunEffect(EffectScript::kClear, {});
     EXPECT_EQ(Frame(), "45678 56784 67845");
-    m_sign.RunEffect(EffectScript::kShow, {});
+    m_sign.Player().RunEffect(EffectScript::kShow, {});
     EXPECT_EQ(Frame(), "..... ..... .....");
     EXPECT_THAT(m_host.Take(), ElementsAre("event 13", "redraw", "event 13"));
 }
@@ -225,7 +240,7 @@ TEST_F(EffectTest, CommandsWithoutAnimation)
 TEST_F(EffectTest, EveryCommandRaisesOneEffectEvent)
 {
     for (int32_t id = -1; id <= EffectScript::kCommandCount; ++id) {
-        m_sign.RunEffect(id, {"0", "1"});
+        m_sign.Player().RunEffect(id, {"0", "1"});
         EXPECT_EQ(m_host.Count("event 13"), 1) << id;
         EXPECT_EQ(m_host.log.back(), "event 13") << id;
         m_host.log.clear();
@@ -250,7 +265,7 @@ TEST_F(EffectTest, StopEndsTheEffectAtThatStep)
                 m_sign.Stop();
         };
         m_host.redraws = 0;
-        m_sign.ReplaceSequence(c.script, 0);
+        m_sign.Player().ReplaceSequence(c.script, 0);
         m_sign.Play();
         EXPECT_EQ(m_host.redraws, c.stopAt) << c.script;
         EXPECT_EQ(m_host.Count("event 13"), 1) << c.script;
@@ -267,7 +282,7 @@ TEST_F(EffectTest, StopEndsTheEffectAtThatStep)
 TEST_F(EffectTest, NegativeCountShowsNothing)
 {
     for (int32_t id : {EffectScript::kBlink, EffectScript::kInvert, EffectScript::kRainbow}) {
-        m_sign.RunEffect(id, {"0", "-1"});
+        m_sign.Player().RunEffect(id, {"0", "-1"});
         EXPECT_THAT(m_host.Take(), ElementsAre("event 13")) << id;
     }
 }
@@ -302,8 +317,8 @@ TEST_F(EffectTest, GoesOnWhenTheSignChangesUnderIt)
     for (size_t change = 0; change < changes.size(); ++change) {
         for (int32_t id = 0; id < EffectScript::kCommandCount; ++id) {
             m_sign.SizeSet(20, 12);
-            m_sign.SetBorder(2, 15, 0x969696, 0);
-            m_sign.SetLed(0, 0x5A5A5A);
+            m_sign.Display().SetBorder(2, 15, 0x969696, 0);
+            m_sign.Display().SetLed(0, 0x5A5A5A);
             m_sign.SelectFont(0);
             Run(id, {"0", "3"}, [&](int step) {
                 if (step == 1)
@@ -330,16 +345,31 @@ TEST_F(EffectTest, BlinkPicturesFollowTheCurrentLook)
         if (step == 4)
             m_sign.SetDisplayText("d");
     };
-    m_sign.SetLed(0, 0x5A5A5A);
+    m_sign.Display().SetLed(0, 0x5A5A5A);
     m_sign.Layout();
     EXPECT_THAT(Run(EffectScript::kBlink, {"0", "3"}, change),
                 ElementsAre("..... ..... .....", "2.... ..1.. ....3", "..... ..... .....",
                             "2.... ..1.. ....3", "..... ..... .....", "1.... 1.... 1...."));
-    m_sign.SetLed(0, 0x5A5A5A);
+    m_sign.Display().SetLed(0, 0x5A5A5A);
     m_sign.Layout();
     EXPECT_THAT(Run(EffectScript::kInvert, {"0", "3"}, change),
                 ElementsAre(".3333 33.33 3333.", "..... ..... .....", ".3333 33.33 3333.",
                             "..... ..... .....", ".3333 .3333 .3333", "..... ..... ....."));
+}
+
+// Blink and Invert share their two pictures from run to run: an Invert run inside a Blink's
+// pumping paints over them (its last phase, blank, is the second frame), and the Blink draws its
+// own again before its next phase.
+TEST_F(EffectTest, FlashInsideAFlashKeepsTheOuterPhases)
+{
+    const auto nested = [&](int step) {
+        if (step == 1) {
+            m_sign.Player().RunEffect(EffectScript::kInvert, {"0", "1"});
+        }
+    };
+    EXPECT_THAT(Run(EffectScript::kBlink, {"0", "2"}, nested),
+                ElementsAre("..... ..... .....", "..... ..... .....", "2.... ..1.. ....3",
+                            "..... ..... .....", "2.... ..1.. ....3"));
 }
 
 } // namespace

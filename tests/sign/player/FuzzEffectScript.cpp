@@ -99,19 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Sign sign(&host, &table);
     host.sign = &sign;
     NoSleep sleeper;
-    sign.SetSleeper(&sleeper);
+    sign.Player().SetSleeper(&sleeper);
     (void)sign.SizeSet(24 + data[0] / 3 * 4, 20);
-    sign.SetLed(data[0] % 3, 0x5A5A5A);
+    sign.Display().SetLed(data[0] % 3, 0x5A5A5A);
     sign.ResourcePrepare();
     (void)sign.AddFont(FontFile());
     sign.SetCurrentFontIndex(0);
     sign.ResourceLoad();
 
-    sign.ReplaceSequence(script, 1);
+    sign.Player().ReplaceSequence(script, 1);
     sign.Play();
     // The text has the font's rows, or 9 when none was set since the font was chosen.
-    const int rows = sign.Text().Rows();
-    if (sign.Offscreen().Width() != sign.SizeGet().cx || (rows != 4 && rows != 9))
+    const int rows = sign.Display().Text().Rows();
+    if (sign.Display().Offscreen().Width() != sign.SizeGet().cx || (rows != 4 && rows != 9))
         __builtin_trap();
     return 0;
 }

@@ -25,7 +25,7 @@ protected:
     // Plays `script` `loops` times, as a play started by the host does.
     Log Play(const std::string& script, int32_t loops)
     {
-        m_sign.ReplaceSequence(script, loops);
+        m_sign.Player().ReplaceSequence(script, loops);
         m_host.log.clear();
         m_sign.Play();
         return m_host.Take();
@@ -65,7 +65,7 @@ TEST_F(PlayerTest, WalksTextRunsAndCommands)
                                   "event 13"}},
     };
     for (const Case& c : cases) {
-        m_sign.RunSequenceText(c.script);
+        m_sign.Player().RunSequenceText(c.script);
         EXPECT_THAT(m_host.Take(), ElementsAreArray(c.log)) << c.script;
     }
 }
@@ -75,7 +75,7 @@ TEST_F(PlayerTest, ParametersAreExpandedAndTrimmed)
     m_host.expand = [](const std::string& text) {
         return text == "{delay}" ? std::string(" 40 ") : text;
     };
-    m_sign.RunSequenceText("[Pause,{delay}]");
+    m_sign.Player().RunSequenceText("[Pause,{delay}]");
     EXPECT_EQ(m_host.Count("sleep 40"), 1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(PlayerTest, AlignmentAppliesToTheNextText)
         {"a[Show]", "1.... ..... ....."},
     };
     for (const Case& c : cases) {
-        m_sign.RunSequenceText(c.script);
+        m_sign.Player().RunSequenceText(c.script);
         EXPECT_EQ(Frame(), c.frame) << c.script;
     }
 }
@@ -103,12 +103,12 @@ TEST_F(PlayerTest, AlignmentAppliesToTheNextText)
 TEST_F(PlayerTest, UrlLastsUntilTheNextTextRun)
 {
     std::vector<std::string> urls;
-    m_host.onEvent = [&](int) { urls.push_back(m_sign.Url()); };
-    m_sign.RunSequenceText("[URL,http://vemra.example/][Pause,0]ab[Show][URL]");
+    m_host.onEvent = [&](int) { urls.push_back(m_sign.Player().Url()); };
+    m_sign.Player().RunSequenceText("[URL,http://vemra.example/][Pause,0]ab[Show][URL]");
     EXPECT_THAT(urls, ElementsAre("http://vemra.example/", "http://vemra.example/", "", ""));
 
     urls.clear();
-    m_sign.SetUrl("left over");
+    m_sign.Player().SetUrl("left over");
     Play("ab[Show]", 1);
     EXPECT_THAT(urls, ElementsAre("", "", "")) << "each round starts without a URL";
 }
@@ -150,7 +150,7 @@ TEST_F(PlayerTest, StopActivityStopsLikeStop)
     const Log log = Play("abc[ScrollLeft,5]", 0);
     EXPECT_THAT(log, ElementsAre("redraw", "sleep 5", "pump", "redraw", "event 13", "event 14",
                                  "pump", "event 15"));
-    EXPECT_FALSE(m_sign.RestartRequested());
+    EXPECT_FALSE(m_sign.Player().RestartRequested());
 }
 
 TEST_F(PlayerTest, AlignmentIsResetBeforeEveryPass)
@@ -180,8 +180,8 @@ TEST_F(PlayerTest, EffectActionDuringPlayReplacesTheSequence)
     expected.insert(expected.end(), {"event 15", "sleep 1", "pump", "event 13", "event 14",
                                      "pump", "event 15"});
     EXPECT_THAT(log, ElementsAreArray(expected));
-    EXPECT_EQ(m_sign.Sequence(), "cd[Pause,1]");
-    EXPECT_EQ(m_sign.LoopCount(), 1);
+    EXPECT_EQ(m_sign.Player().Sequence(), "cd[Pause,1]");
+    EXPECT_EQ(m_sign.Player().LoopCount(), 1);
 }
 
 // The running effect ends at its next step; the new script's variables are expanded once when
@@ -230,13 +230,13 @@ TEST_F(PlayerTest, SequenceChartChainsTheNextSequence)
 
 TEST_F(PlayerTest, EffectActionDoesNothingWhileTheHostDoesNotPlay)
 {
-    m_sign.ReplaceSequence("old", 3);
+    m_sign.Player().ReplaceSequence("old", 3);
     m_sign.Play();
     m_host.running = false;
     Effect("new", 7).Execute();
-    EXPECT_EQ(m_sign.Sequence(), "old");
-    EXPECT_EQ(m_sign.LoopCount(), 3);
-    EXPECT_FALSE(m_sign.RestartRequested());
+    EXPECT_EQ(m_sign.Player().Sequence(), "old");
+    EXPECT_EQ(m_sign.Player().LoopCount(), 3);
+    EXPECT_FALSE(m_sign.Player().RestartRequested());
 }
 
 TEST_F(PlayerTest, WaitsInSlicesAndNeverForANegativeTime)
@@ -254,7 +254,7 @@ TEST_F(PlayerTest, WaitsInSlicesAndNeverForANegativeTime)
         {101, {"sleep 100", "pump", "sleep 1", "pump"}},
     };
     for (const Case& c : cases) {
-        m_sign.EffectDelay(c.milliseconds);
+        m_sign.Player().EffectDelay(c.milliseconds);
         EXPECT_THAT(m_host.Take(), ElementsAreArray(c.log)) << c.milliseconds;
     }
 }

@@ -92,13 +92,13 @@ TEST_F(SignTest, LoadingReplacesOnlyTheWizardSettings)
     const Bytes block = Store(m_sign);
 
     Sign loaded(m_host.Context(), m_host.Table());
-    loaded.SetBorder(1, 5, 0x123456, 9);
+    loaded.Display().SetBorder(1, 5, 0x123456, 9);
     ASSERT_TRUE(Load(loaded, block));
     EXPECT_EQ(loaded.GetWizardSettings(), Changed());
     EXPECT_EQ(Store(loaded), block);
     // The live display is not part of the block.
-    EXPECT_EQ(loaded.BorderStyle(), 1);
-    EXPECT_EQ(loaded.BorderWidth(), 9);
+    EXPECT_EQ(loaded.Display().BorderStyle(), 1);
+    EXPECT_EQ(loaded.Display().BorderWidth(), 9);
 }
 
 TEST_F(SignTest, BlockThatEndsEarlyFailsAndChangesNothing)
@@ -205,7 +205,7 @@ TEST_F(SignTest, ReportsTheUrlOnMouseEvents)
     for (const Case& c : cases) {
         m_host.console.clear();
         m_host.status.clear();
-        m_sign.SetUrl(c.url);
+        m_sign.Player().SetUrl(c.url);
         m_sign.EventExecute(c.event);
         EXPECT_EQ(m_host.console, c.console) << c.event << " " << c.url;
         EXPECT_EQ(m_host.status, c.status) << c.event << " " << c.url;
@@ -328,7 +328,7 @@ TEST_F(SignFontsTest, LoadsEveryListedFontAndSelectsTheChosenOne)
     ASSERT_EQ(m_sign.LoadedFonts().size(), 2u);
     EXPECT_EQ(m_sign.CurrentFont(), m_sign.LoadedFonts()[1].get());
     EXPECT_EQ(m_sign.FontHeight(), 10);
-    EXPECT_EQ(m_sign.Geometry().rows, 10) << "selecting a font lays the cells out";
+    EXPECT_EQ(m_sign.Display().Geometry().rows, 10) << "selecting a font lays the cells out";
 
     m_sign.ResourceUnload();
     EXPECT_TRUE(m_sign.LoadedFonts().empty());
@@ -366,13 +366,13 @@ TEST_F(SignFontsTest, RefusedFontKeepsItsPlace)
         sign.SelectFont(0);
         EXPECT_EQ(sign.CurrentFont(), sign.LoadedFonts()[1].get()) << "stays as it was";
         sign.Layout();
-        EXPECT_EQ(sign.Geometry().rows, 10);
+        EXPECT_EQ(sign.Display().Geometry().rows, 10);
     }
     Sign alone(m_host.Context(), m_host.Table());
     LoadFonts(alone, {m_flat}, 0);
     EXPECT_EQ(alone.CurrentFont(), nullptr);
     alone.Layout();
-    EXPECT_EQ(alone.Geometry().columns, 0);
+    EXPECT_EQ(alone.Display().Geometry().columns, 0);
 }
 
 TEST_F(SignFontsTest, EmptyFontListWarnsAndLoadsNothing)
@@ -391,10 +391,10 @@ TEST_F(SignFontsTest, SelectionBeforeLoadingOnlyClearsTheText)
     m_sign.SetCurrentFontIndex(0);
     m_sign.SelectFont(0);
     EXPECT_EQ(m_sign.CurrentFont(), nullptr);
-    EXPECT_EQ(m_sign.Geometry().columns, 0);
+    EXPECT_EQ(m_sign.Display().Geometry().columns, 0);
     m_sign.ResourceLoad();
     EXPECT_EQ(m_sign.FontHeight(), 7);
-    EXPECT_EQ(m_sign.Geometry().columns, 98);
+    EXPECT_EQ(m_sign.Display().Geometry().columns, 98);
 
     for (int32_t index : {-1, 1, 9}) {
         m_sign.SelectFont(index);
@@ -407,7 +407,7 @@ TEST_F(SignFontsTest, SelectionBeforeLoadingOnlyClearsTheText)
 TEST_F(SignFontsTest, SizeSetDropsTheCellsAndKeepsTheSizeBounded)
 {
     LoadFonts(m_sign, {m_font1}, 0);
-    ASSERT_GT(m_sign.Geometry().columns, 0);
+    ASSERT_GT(m_sign.Display().Geometry().columns, 0);
     struct Case {
         int32_t width, height, storedWidth, storedHeight;
     };
@@ -417,9 +417,9 @@ TEST_F(SignFontsTest, SizeSetDropsTheCellsAndKeepsTheSizeBounded)
         EXPECT_TRUE(m_sign.SizeSet(c.width, c.height));
         EXPECT_EQ(m_sign.SizeGet().cx, c.storedWidth);
         EXPECT_EQ(m_sign.SizeGet().cy, c.storedHeight);
-        EXPECT_EQ(m_sign.Offscreen().Width(), c.storedHeight ? c.storedWidth : 0);
-        EXPECT_EQ(m_sign.Geometry().columns, 0);
-        EXPECT_EQ(m_sign.Geometry().rows, 0);
+        EXPECT_EQ(m_sign.Display().Offscreen().Width(), c.storedHeight ? c.storedWidth : 0);
+        EXPECT_EQ(m_sign.Display().Geometry().columns, 0);
+        EXPECT_EQ(m_sign.Display().Geometry().rows, 0);
         EXPECT_EQ(m_host.redraws, 2);
     }
 }
@@ -427,24 +427,24 @@ TEST_F(SignFontsTest, SizeSetDropsTheCellsAndKeepsTheSizeBounded)
 TEST_F(SignFontsTest, InitialiseRestoresTheDefaultLook)
 {
     LoadFonts(m_sign, {m_font1}, 0);
-    m_sign.SetBorder(0, 5, 0x0000FF, 9);
-    m_sign.SetLed(2, 0x101010);
-    m_sign.SetBackground(0x00FF00);
+    m_sign.Display().SetBorder(0, 5, 0x0000FF, 9);
+    m_sign.Display().SetLed(2, 0x101010);
+    m_sign.Display().SetBackground(0x00FF00);
     m_sign.SetDisplayText("Text");
-    const CellLayout before = m_sign.Geometry();
+    const CellLayout before = m_sign.Display().Geometry();
     m_host.redraws = 0;
 
     m_sign.Initialise();
-    EXPECT_EQ(m_sign.BorderStyle(), 2);
-    EXPECT_EQ(m_sign.BorderEdges(), 15);
-    EXPECT_EQ(m_sign.BorderColor(), 0x969696u);
-    EXPECT_EQ(m_sign.BorderWidth(), 5);
-    EXPECT_EQ(m_sign.LedStyle(), 0);
-    EXPECT_EQ(m_sign.Colors().At(0), 0x5A5A5Au);
-    EXPECT_EQ(m_sign.Background(), 0u);
+    EXPECT_EQ(m_sign.Display().BorderStyle(), 2);
+    EXPECT_EQ(m_sign.Display().BorderEdges(), 15);
+    EXPECT_EQ(m_sign.Display().BorderColor(), 0x969696u);
+    EXPECT_EQ(m_sign.Display().BorderWidth(), 5);
+    EXPECT_EQ(m_sign.Display().LedStyle(), 0);
+    EXPECT_EQ(m_sign.Display().Colors().At(0), 0x5A5A5Au);
+    EXPECT_EQ(m_sign.Display().Background(), 0u);
     EXPECT_EQ(m_sign.CurrentFontIndex(), -1);
-    EXPECT_EQ(m_sign.Text().Width(), before.columns) << "an empty text";
-    EXPECT_EQ(m_sign.Geometry().pitch, before.pitch) << "the last layout stays";
+    EXPECT_EQ(m_sign.Display().Text().Width(), before.columns) << "an empty text";
+    EXPECT_EQ(m_sign.Display().Geometry().pitch, before.pitch) << "the last layout stays";
     EXPECT_EQ(m_sign.CurrentFont(), m_sign.LoadedFonts()[0].get());
     EXPECT_EQ(m_host.redraws, 1);
 }

@@ -11,12 +11,12 @@ PlayFixture::PlayFixture()
                            {'b', {".", "#", "."}},
                            {'c', {".", ".", "#"}},
                            {'d', {"#", "#", "#"}}}));
-    m_sign.SetSleeper(&m_host);
+    m_sign.Player().SetSleeper(&m_host);
     m_sign.SizeSet(20, 12);
-    m_sign.SetBorder(2, 15, 0x969696, 0);
+    m_sign.Display().SetBorder(2, 15, 0x969696, 0);
     LoadFonts(m_sign, {font}, 0);
-    EXPECT_EQ(m_sign.Geometry().columns, 5);
-    EXPECT_EQ(m_sign.Geometry().rows, 3);
+    EXPECT_EQ(m_sign.Display().Geometry().columns, 5);
+    EXPECT_EQ(m_sign.Display().Geometry().rows, 3);
     m_host.log.clear();
     m_host.redraws = 0;
     m_host.pumps = 0;
@@ -30,7 +30,7 @@ PlayFixture::PlayFixture()
 
 std::string PlayFixture::Frame() const
 {
-    const CellLayout& grid = m_sign.Geometry();
+    const CellLayout& grid = m_sign.Display().Geometry();
     std::string frame;
     for (int row = 0; row < grid.rows; ++row) {
         if (row > 0)
@@ -38,11 +38,11 @@ std::string PlayFixture::Frame() const
         for (int column = 0; column < grid.columns; ++column) {
             // Inside the cell whatever its shape, clear of an LED's glint.
             const int inset = (grid.cellSize - 1) / 2;
-            const uint32_t pixel = m_sign.Offscreen().GetPixel(grid.CellX(column) + inset,
+            const uint32_t pixel = m_sign.Display().Offscreen().GetPixel(grid.CellX(column) + inset,
                                                                grid.CellY(row) + inset);
             char cell = '?';
             for (int index = 0; index < ColorTable::kCount; ++index) {
-                if (Surface::PixelFromColor(m_sign.Colors().At(index)) == pixel)
+                if (Surface::PixelFromColor(m_sign.Display().Colors().At(index)) == pixel)
                     cell = index == 0 ? '.' : char('0' + index);
             }
             frame += cell;
@@ -53,13 +53,14 @@ std::string PlayFixture::Frame() const
 
 void PlayFixture::PaintOldPicture()
 {
-    for (int column = 0; column < m_sign.Geometry().columns; ++column)
-        for (int row = 0; row < m_sign.Geometry().rows; ++row)
-            m_sign.PaintCell(m_sign.Offscreen(), column, row, 4 + (column + row) % 5);
+    SignDisplay& display = m_sign.Display();
+    for (int column = 0; column < display.Geometry().columns; ++column)
+        for (int row = 0; row < display.Geometry().rows; ++row)
+            display.PaintCell(display.Offscreen(), column, row, 4 + (column + row) % 5);
 }
 
 void PlayFixture::SetThreeColourText()
 {
     m_sign.SetDisplayText("[Green]a[Red]b[Blue]c");
-    ASSERT_EQ(m_sign.Text().Width(), 6);
+    ASSERT_EQ(m_sign.Display().Text().Width(), 6);
 }

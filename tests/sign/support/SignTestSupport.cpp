@@ -129,11 +129,12 @@ void LoadFonts(Sign& sign, const std::vector<std::string>& paths, int select)
 
 void ShowText(Sign& sign)
 {
-    const DisplayText& text = sign.Text();
-    for (int column = 0; column < sign.Geometry().columns; ++column)
-        for (int row = 0; row < sign.Geometry().rows; ++row)
-            sign.PaintCell(sign.Offscreen(), column, row,
-                           text.Cell(column, row) ? text.ColumnColor(column) : 0);
+    SignDisplay& display = sign.Display();
+    const DisplayText& text = display.Text();
+    for (int column = 0; column < display.Geometry().columns; ++column)
+        for (int row = 0; row < display.Geometry().rows; ++row)
+            display.PaintCell(display.Offscreen(), column, row,
+                              text.Cell(column, row) ? text.ColumnColor(column) : 0);
 }
 
 std::string GridPicture(const DisplayText& text)
