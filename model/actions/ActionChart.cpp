@@ -448,7 +448,8 @@ std::string ActionChart::WriteParam()
     if (!value.empty() && value.back() == '|') {
         value.pop_back();
     }
-    return "<PARAM NAME=" + GetEventName() + " VALUE=\"" + value + "\">\r\n";
+    // Escaped once, here: a browser decodes the entities before the applet reads the value.
+    return "<PARAM NAME=" + GetEventName() + " VALUE=\"" + EscapeHtml(value) + "\">\r\n";
 }
 
 std::string ActionChart::Encode(Action* first, ChainLevel level)

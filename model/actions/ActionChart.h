@@ -123,7 +123,8 @@ public:
     void SetCounter(int counter) { m_counter = counter; }
 
     // The event's line of the page: "<PARAM NAME=<event> VALUE=\"<chain>\">" and CR LF, the
-    // chain from the start action's next action with its final "|" removed. Two passes: the
+    // chain from the start action's next action with its final "|" removed, & " < > written as
+    // entities. Two passes: the
     // first numbers the actions (and jumps) in encoding order, the second writes them. Empty
     // when an expression failed to compile anywhere in the first pass; the owner's engine then
     // keeps its error flag set (without a second message), so the page stops at this chart.
