@@ -177,6 +177,30 @@ TEST_F(ChainEncodingTest, TheValueIsEscapedOnceForTheAttribute)
               "<PARAM NAME=PageExit VALUE=\",1~say &quot;hi&quot; &amp;amp; &lt;b&gt;|.\">\r\n");
 }
 
+TEST_F(ChainEncodingTest, ConditionsNestedThroughTheirTrueBranchesTakeNoStack)
+{
+    // Each true branch is embedded in the one before; the encoder once recursed per level.
+    constexpr int kDepth = 100000;
+    ActionCondition* previous = nullptr;
+    for (int i = 0; i < kDepth; ++i) {
+        ActionCondition& condition = Condition("x");
+        if (previous) {
+            True(*previous, condition);
+        } else {
+            Link({&condition});
+        }
+        previous = &condition;
+    }
+    std::string expected;
+    for (int i = 0; i < kDepth; ++i) {
+        expected += "%e#~-1|";
+    }
+    expected += std::string(kDepth, '#');
+    EXPECT_EQ(Value(), expected);
+    EXPECT_EQ(previous->GetNumber(), kDepth - 1);
+    EXPECT_TRUE(fake.messages.Requests().empty());
+}
+
 struct ChainCase {
     const char* what;
     std::function<void(ChainEncodingTest&)> build;
