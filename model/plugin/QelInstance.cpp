@@ -147,10 +147,10 @@ bool QelInstance::Load(Doc* document, std::string_view path, ObjectRole role)
 bool QelInstance::OpenLibrary(std::string_view path)
 {
     // The message names the file that was asked for, also after the user picked another one.
-    const std::string asked = AbsolutePath(path);
+    const std::string asked = PathFromNative(AbsolutePath(path));
     std::string working(path);
     for (;;) {
-        if (m_library.Load(NativePath(AbsolutePath(working)))) {
+        if (m_library.Load(AbsolutePath(working))) {
             return true;
         }
         if (!m_document) {
@@ -379,13 +379,13 @@ void QelInstance::LoadAudio()
     m_clips.clear();
     for (size_t i = 0; i < m_audioNames.size(); ++i) {
         const std::string name = m_audioNames[i];
-        const std::string line = StringTable::Format(kLoadingAudioMessage, {name});
+        const std::string line = StringTable::Format(kLoadingAudioMessage, {PathFromNative(name)});
         Output(line, OutputPane::Console);
         Output(line, OutputPane::StatusLine);
         // Converting a clip takes a moment; the pointer says so.
         const WaitCursor wait(m_document->GetServices().busy);
         m_clips.push_back(
-            std::make_unique<AudioClip>(m_audioUser->GetSession(), NativePath(name)));
+            std::make_unique<AudioClip>(m_audioUser->GetSession(), name));
     }
     const std::vector<uint16_t> pending = m_pendingRepeatPlays;
     for (const uint16_t index : pending) {
@@ -797,8 +797,9 @@ std::string QelInstance::GenerateAudioParam(bool fullPaths)
         text += "<PARAM NAME=Audio VALUE=\"";
         for (size_t i = 0; i < m_audioNames.size(); ++i) {
             text += i == 0 ? "" : "|";
-            text += PageGenerator::EscapeAttribute(fullPaths ? std::string_view(m_audioNames[i])
-                                                             : FileNamePart(m_audioNames[i]));
+            const std::string name = PathFromNative(m_audioNames[i]);
+            text += PageGenerator::EscapeAttribute(fullPaths ? std::string_view(name)
+                                                             : FileNamePart(name));
         }
         text += "\">\r\n";
     }
