@@ -2,16 +2,13 @@
 // recorder plug-in, with one linked object and the user variable x, then generates the page in
 // every mode: generation must never crash, two generations must agree, and every event line must
 // keep its value inside its one pair of quotes.
-#include "support/TestPlugins.h"
+#include "support/RecorderFuzzing.h"
 #include "model/actions/ActionChart.h"
 #include "model/document/Doc.h"
 #include "model/expression/ExpressionEngine.h"
 #include "model/expression/Variable.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveError.h"
-#include "support/FakeServices.h"
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -38,15 +35,9 @@ void CheckEventLine(ActionChart& chart)
 
 } // namespace
 
-// The plug-ins carry coverage counters of their own, which must stay mapped while the fuzzer
-// runs: the documents below load and unload them at every input.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    for (const char* name : {"Recorder", "RecorderB"}) {
-        if (!dlopen(TestPluginPath(name).c_str(), RTLD_NOW | RTLD_NODELETE)) {
-            std::abort();
-        }
-    }
+    PinRecorderPlugins();
     return 0;
 }
 
@@ -56,15 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) {
         return 0;
     }
-    FakeServices fake;
-    Doc doc(fake.services);
+    RecorderProject recorder;
+    Doc& doc = recorder.doc;
     QelInstance& project = doc.GetProjectObject();
-    if (!doc.LoadProjectObject(TestPluginPath("Recorder")) ||
-        !doc.AddLinkedObject(TestPluginPath("RecorderB")) ||
-        !project.GetEngine().AddVariable("x", "", kUserVariable, kUserCategory, -1, "0", false)) {
+    if (!project.GetEngine().AddVariable("x", "", kUserVariable, kUserCategory, -1, "0", false)) {
         std::abort();
     }
-    doc.NumberLinkedObjects();
     ActionChart& chart = *project.GetChart((data[0] >> 2) % project.GetChartCount());
     try {
         Archive archive(std::span(data + 1, size - 1));
