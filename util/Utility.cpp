@@ -423,3 +423,9 @@ std::string EscapeHtml(std::string_view text)
     }
     return escaped;
 }
+
+std::string EscapeHtmlPath(std::string_view nativePath)
+{
+    // Escaping touches only ASCII, so it may come first and leave the references alone.
+    return Utf8ToWindows1252Html(EscapeHtml(nativePath));
+}

@@ -79,3 +79,6 @@ void SetProgramDirectoryForTesting(std::string folder);
 // `text` for a double-quoted HTML attribute: & " < > become entities; the browser decodes them
 // before the applet reads the value.
 std::string EscapeHtml(std::string_view text);
+// A path in the system's form as EscapeHtml gives it, in the page's Windows-1252 text: what the
+// code page lacks is written as character references, so a browser hands the applet the path.
+std::string EscapeHtmlPath(std::string_view nativePath);

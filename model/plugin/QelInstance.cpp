@@ -11,7 +11,6 @@
 #include "model/plugin/HostCallbacks.h"
 #include "model/plugin/HostCatalogue.h"
 #include "model/services/MessageService.h"
-#include "model/document/PageGenerator.h"
 #include "model/document/PresentationViews.h"
 #include "model/services/Services.h"
 #include "model/services/TimerService.h"
@@ -797,9 +796,8 @@ std::string QelInstance::GenerateAudioParam(bool fullPaths)
         text += "<PARAM NAME=Audio VALUE=\"";
         for (size_t i = 0; i < m_audioNames.size(); ++i) {
             text += i == 0 ? "" : "|";
-            const std::string name = PathFromNative(m_audioNames[i]);
-            text += PageGenerator::EscapeAttribute(fullPaths ? std::string_view(name)
-                                                             : FileNamePart(name));
+            const std::string_view name = m_audioNames[i];
+            text += EscapeHtmlPath(fullPaths ? name : FileNamePart(name));
         }
         text += "\">\r\n";
     }

@@ -486,8 +486,7 @@ const char* Sign::ResourceGenerate(bool fullPaths)
     std::string value;
     for (size_t i = 0; i < m_fontList.size(); ++i) {
         const std::string_view path = m_fontList[i];
-        const std::string shown = PathFromNative(path);
-        value += (i == 0 ? "" : "|") + EscapeHtml(fullPaths ? shown : FileNameOf(shown));
+        value += (i == 0 ? "" : "|") + EscapeHtmlPath(fullPaths ? path : FileNameOf(path));
     }
     return ReturnToHost("<PARAM NAME=Fonts VALUE=\"" + value + "\">\r\n");
 }

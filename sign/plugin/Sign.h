@@ -145,7 +145,7 @@ public:
     void ResourceLoad() override;
     void ResourceUnload() override;
     // The applet's Fonts parameter: one PARAM line listing the font files (full paths, or only
-    // file names, in the model's text) separated by "|", HTML-escaped, ended by CR LF.
+    // file names) separated by "|", HTML-escaped (EscapeHtmlPath), ended by CR LF.
     [[nodiscard]] const char* ResourceGenerate(bool fullPaths) override;
     [[nodiscard]] int32_t ResourceTotal() override;
     // The font list's entry, valid until the list changes; NULL outside the list.

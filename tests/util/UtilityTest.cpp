@@ -300,6 +300,24 @@ TEST_F(ProgramFolder, TheProgramFolderKeepsTheSystemsBytes)
     unsetenv("LUMBRA_PROGRAM_DIR");
 }
 
+TEST(Utility, PathsInThePageKeepWhatTheCodePageLacks)
+{
+    struct Case {
+        std::string_view native;
+        std::string_view page;
+    };
+    const Case cases[] = {
+        {"/a b/c.vlf", "/a b/c.vlf"},
+        {"/M\xc3\xbcll/\xe2\x82\xac.au", "/M\xfcll/\x80.au"}, // the code page's own
+        {"/\xd0\x94\xd0\xb0/\xf0\x9f\x98\x80", "/&#1044;&#1072;/&#128512;"},
+        {"/\"&<>?", "/&quot;&amp;&lt;&gt;?"},
+        {"/a\xff", "/a?"}, // not UTF-8
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeHtmlPath(c.native), c.page) << c.native;
+    }
+}
+
 TEST(Utility, CombinePath)
 {
     struct Case {

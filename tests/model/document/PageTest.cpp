@@ -318,10 +318,12 @@ TEST(ProgramFolderOutsideTheCodePage, FindsThePluginAndTheFonts)
         ASSERT_FALSE(files.empty());
         EXPECT_EQ(files.back(), native);
         EXPECT_TRUE(fs::exists(files.back()));
-        // The page is 8-bit text: it names the file as the model's text can.
+        // The page is 8-bit text: what it cannot hold goes as character references.
         const std::string page = doc.GenerateHtml(PageMode::Preview);
-        EXPECT_NE(page.find("<PARAM NAME=Fonts VALUE=\"" + PathFromNative(native) + "\">"),
-                  std::string::npos)
+        const std::string named = PathFromNative(folder.parent_path().string()) +
+                                  "/&#1044;&#1086;&#1082;&#1091;&#1084;&#1077;&#1085;&#1090;&#1099;"
+                                  "/Fonts/font1.vlf";
+        EXPECT_NE(page.find("<PARAM NAME=Fonts VALUE=\"" + named + "\">"), std::string::npos)
             << page;
     }
     SetProgramDirectoryForTesting("");
