@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -98,6 +99,22 @@ std::string Utf8ToWindows1252(std::string_view text)
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         out += UnicodeToWindows1252(NextCharacter(text, i));
+    }
+    return out;
+}
+
+std::string Utf8ToWindows1252Html(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = NextCharacter(text, i);
+        const char byte = UnicodeToWindows1252(c);
+        if (byte == '?' && c != U'?' && c != 0xFFFD) {
+            out += "&#" + std::to_string(static_cast<uint32_t>(c)) + ';';
+        } else {
+            out += byte;
+        }
     }
     return out;
 }

@@ -15,3 +15,7 @@
 // UTF-8 and characters the code page lacks become '?'.
 [[nodiscard]] std::string Windows1252ToUtf8(std::string_view text);
 [[nodiscard]] std::string Utf8ToWindows1252(std::string_view text);
+// UTF-8 text for an HTML page kept in the code page: a character the code page lacks becomes a
+// numeric character reference ("&#1044;"), which a browser decodes back; bytes that are not
+// UTF-8 become '?'.
+[[nodiscard]] std::string Utf8ToWindows1252Html(std::string_view text);

@@ -364,11 +364,10 @@ std::string AbsolutePath(std::string_view path)
         return "";
     }
     if (path.size() >= 2 && (IsSeparator(path[0]) || path[1] == ':')) {
-        return std::string(path);
+        return NativePath(path);
     }
-    std::string full = ProgramDirectory();
-    full += path;
-    return NormalisePath(full);
+    // The folder is joined in the system's form: the model's text may not be able to hold it.
+    return NormalisePath(ProgramDirectory() + NativePath(path));
 }
 
 std::string ProgramDirectory()
@@ -377,9 +376,9 @@ std::string ProgramDirectory()
         return ProgramDirectoryOverride();
     }
     if (const char* folder = std::getenv(kProgramDirectoryVariable); folder && *folder) {
-        return WithTrailingSeparator(PathFromNative(folder));
+        return WithTrailingSeparator(folder);
     }
-    static const std::string executableFolder = PathFromNative(ExecutableDirectory());
+    static const std::string executableFolder = ExecutableDirectory();
     return executableFolder;
 }
 
@@ -389,7 +388,7 @@ void SetProgramDirectoryForTesting(std::string folder)
     if (ProgramDirectoryOverride().empty()) {
         unsetenv(kProgramDirectoryVariable);
     } else {
-        setenv(kProgramDirectoryVariable, NativePath(ProgramDirectoryOverride()).c_str(), 1);
+        setenv(kProgramDirectoryVariable, ProgramDirectoryOverride().c_str(), 1);
     }
 }
 
@@ -423,4 +422,10 @@ std::string EscapeHtml(std::string_view text)
         }
     }
     return escaped;
+}
+
+std::string EscapeHtmlPath(std::string_view nativePath)
+{
+    // Escaping touches only ASCII, so it may come first and leave the references alone.
+    return Utf8ToWindows1252Html(EscapeHtml(nativePath));
 }

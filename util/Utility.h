@@ -49,18 +49,22 @@ std::string CombinePath(std::string folder, std::string subfolder, std::string f
 // The string resource `id`, "" when there is none.
 std::string LoadStringResource(int id);
 
-// `path` made absolute against ProgramDirectory() and normalised lexically ("." and ".."
-// resolved); paths that are already absolute come back unchanged; "" stays "".
+// The stored `path` as the system takes it (NativePath), made absolute against
+// ProgramDirectory() and normalised lexically ("." and ".." resolved); paths that are already
+// absolute are only converted; "" stays "". The result is the system's form, not the model's
+// text: it is for opening files and for lists of files, and goes through PathFromNative where it
+// is shown or written into the page.
 std::string AbsolutePath(std::string_view path);
 
-// The folder of the running executable (from /proc/self/exe), ending in "/", in the model's
-// Windows-1252 text like every path the model keeps. Called from the plug-in it still names the
-// program's folder.
+// The folder of the running executable (from /proc/self/exe), ending in "/", as the system's
+// bytes: a folder such as "Документы" has no form in the model's Windows-1252 text. Called from
+// the plug-in it still names the program's folder.
 std::string ProgramDirectory();
 
-// Tests point ProgramDirectory() elsewhere; an empty folder restores the real one. The folder is
-// also put into the environment (LUMBRA_PROGRAM_DIR), which ProgramDirectory() consults next, so
-// that a plug-in loaded into the same process, with its own copy of this code, sees it too.
+// Tests point ProgramDirectory() elsewhere (`folder` in the system's form); an empty folder
+// restores the real one. The folder is also put into the environment (LUMBRA_PROGRAM_DIR), which
+// ProgramDirectory() consults next, so that a plug-in loaded into the same process, with its own
+// copy of this code, sees it too.
 void SetProgramDirectoryForTesting(std::string folder);
 
 // A stored path in the form the file system takes: stored paths keep their "\" separators
@@ -75,3 +79,6 @@ void SetProgramDirectoryForTesting(std::string folder);
 // `text` for a double-quoted HTML attribute: & " < > become entities; the browser decodes them
 // before the applet reads the value.
 std::string EscapeHtml(std::string_view text);
+// A path in the system's form as EscapeHtml gives it, in the page's Windows-1252 text: what the
+// code page lacks is written as character references, so a browser hands the applet the path.
+std::string EscapeHtmlPath(std::string_view nativePath);

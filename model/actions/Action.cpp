@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/plugin/ObjectDocument.h"
+#include "model/actions/ActionFactory.h"
 #include "model/document/HintFlags.h"
 #include "model/services/MessageService.h"
 #include "model/plugin/QelInstance.h"
@@ -180,11 +181,17 @@ void Action::LoadOwner(Archive& archive)
     if (id > 0 && m_type != kStartType) {
         ObjectDocument* document = m_owner ? m_owner->GetDocument() : nullptr;
         QelInstance* target = document ? document->FindObjectById(id) : nullptr;
-        if (!target) {
-            // Reading on would leave an action that no object answers for, and the plug-in
-            // block that follows could not be read past.
+        if (!target && !ActionFactory::IsBuiltIn(m_type)) {
+            // Only the missing object's plug-in could read past the block that follows.
             throw ArchiveError(ArchiveError::Cause::Generic,
                                "an action names object " + IntToString(id) + ", which is missing");
+        }
+        if (!target) {
+            // A built-in action carries no plug-in block: it stays, drawn as not loaded, and
+            // counts no reference.
+            ReleaseInstance();
+            Bind(nullptr, nullptr);
+            return;
         }
         if (target != m_owner) {
             ReleaseInstance();

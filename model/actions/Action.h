@@ -55,8 +55,10 @@ public:
 
     // The common record, then the plug-in's block. Loading: an owner id above 0 makes the
     // linked object with that id the owner, binding the action again before the block is read
-    // (a start action keeps its chart's object); the owner then counts one more reference.
-    // Throws ArchiveError, the generic one for an id that names no linked object.
+    // (a start action keeps its chart's object); the owner then counts one more reference. An
+    // id that names no linked object leaves a built-in action without an owner; for any other
+    // type it throws the generic ArchiveError, the plug-in block not being readable. Throws
+    // ArchiveError.
     virtual void Serialize(Archive& archive);
     // Opens the action's editor; 1 when the action was changed, else 0.
     [[nodiscard]] virtual int Edit();

@@ -77,6 +77,7 @@ std::string ActionAssign::Generate() const
     } else {
         std::string tokens;
         if (!engine.Compile(m_expression, tokens)) {
+            owner->CountEncodingFailure();
             return {};
         }
         last = EncodeTokens(tokens, owner, FieldEnd::Last);

@@ -26,8 +26,8 @@ public:
     // missing or read-only variable). URL form: message 2120 to the console.
     [[nodiscard]] Action* Execute() override;
     // Reference, flags (URL flag | variable kind), variable index, then the compiled expression
-    // or the URL. Empty when the expression does not compile or the variable no longer exists
-    // (the page has no slot to write to).
+    // or the URL. Empty when the variable no longer exists (the page has no slot to write to),
+    // and when the expression does not compile, which counts as the object's encoding failure.
     [[nodiscard]] std::string Generate() const override;
     // "v := e", "v from u", or "Assignment not set".
     [[nodiscard]] std::string Info() const override;

@@ -15,6 +15,7 @@
 #include "util/Utility.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -438,37 +439,61 @@ std::string ActionChart::WriteParam()
     if (!value.empty() && value.back() == '|') {
         value.pop_back();
     }
-    return "<PARAM NAME=" + GetEventName() + " VALUE=\"" + value + "\">\r\n";
+    // Escaped once, here: a browser decodes the entities before the applet reads the value.
+    return "<PARAM NAME=" + GetEventName() + " VALUE=\"" + EscapeHtml(value) + "\">\r\n";
 }
 
 std::string ActionChart::Encode(Action* first, ChainLevel level)
 {
+    // A Condition's true branch is a chain of its own inside the text; a chart may nest them as
+    // deep as it has Conditions, so the open chains are kept here rather than on the call stack.
+    struct OpenChain {
+        Action* action;
+        ChainLevel level;
+        bool jumped;
+    };
+    std::vector<OpenChain> open{{first, level, false}};
     std::string text;
-    bool jumped = false;
-    for (Action* action = first; action && !action->GetVisited(); action = action->GetNext()) {
-        jumped = false;
+    while (!open.empty()) {
+        OpenChain& chain = open.back();
+        Action* action = chain.action;
+        if (!action || action->GetVisited()) {
+            if (chain.level == ChainLevel::Branch && !chain.jumped) {
+                text += '#';
+            }
+            open.pop_back();
+            continue;
+        }
+        chain.jumped = false;
+        chain.action = action->GetNext();
         action->SetVisited(1);
         if (m_counter >= 0) {
             action->SetNumber(m_counter++);
         }
         if (const auto* condition = dynamic_cast<const ActionCondition*>(action)) {
             // Its ordinary next action is named in its piece; it never jumps itself.
-            text += condition->Encode(*this);
+            if (std::optional<std::string> head = condition->EncodeHead()) {
+                text += *head;
+                open.push_back({condition->GetTrueTarget(), ChainLevel::Branch, false});
+            }
             continue;
         }
-        text += action->Generate();
-        const Action* next = action->GetNext();
-        if (next && next->GetVisited()) {
-            text += '$';
-            text += Action::EncodeNumber(next->GetNumber(), &m_owner, FieldEnd::Last);
-            jumped = true;
-            if (m_counter >= 0) {
-                ++m_counter;
-            }
-        }
-    }
-    if (level == ChainLevel::Branch && !jumped) {
-        text += '#';
+        chain.jumped = AppendPiece(text, *action);
     }
     return text;
+}
+
+bool ActionChart::AppendPiece(std::string& text, const Action& action)
+{
+    text += action.Generate();
+    const Action* next = action.GetNext();
+    if (!next || !next->GetVisited()) {
+        return false;
+    }
+    text += '$';
+    text += Action::EncodeNumber(next->GetNumber(), &m_owner, FieldEnd::Last);
+    if (m_counter >= 0) {
+        ++m_counter;
+    }
+    return true;
 }

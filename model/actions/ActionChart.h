@@ -123,7 +123,8 @@ public:
     void SetCounter(int counter) { m_counter = counter; }
 
     // The event's line of the page: "<PARAM NAME=<event> VALUE=\"<chain>\">" and CR LF, the
-    // chain from the start action's next action with its final "|" removed. Two passes: the
+    // chain from the start action's next action with its final "|" removed, & " < > written as
+    // entities. Two passes: the
     // first numbers the actions (and jumps) in encoding order, the second writes them. Empty
     // when an expression failed to compile anywhere in the first pass; the owner's engine then
     // keeps its error flag set (without a second message), so the page stops at this chart.
@@ -131,10 +132,14 @@ public:
     // One chain from `first`: each action not yet visited in this pass, marked and (while the
     // counter is on) numbered, then its text; an ordinary link to an action already written
     // becomes the jump "$" and its number, which takes a number too. A Condition writes its own
-    // piece (ActionCondition::Encode).
+    // piece (ActionCondition::EncodeHead) followed by its true branch as an embedded chain.
+    // Iterative: any depth of nested branches takes heap, not stack.
     [[nodiscard]] std::string Encode(Action* first, ChainLevel level);
 
 private:
+    // Appends the text of `action` (not a Condition) and, when its next action is already
+    // written, the jump to it; true when it jumped.
+    bool AppendPiece(std::string& text, const Action& action);
     void NumberActions() const;
     void LoadActions(Archive& archive);
     // Takes `action` out of the chart and out of every link to it.

@@ -1,6 +1,5 @@
 #include "model/actions/ActionCondition.h"
 
-#include "model/actions/ActionChart.h"
 #include "model/actions/ActionEditors.h"
 #include "model/services/MessageService.h"
 #include "model/plugin/QelInstance.h"
@@ -182,21 +181,20 @@ int ActionCondition::ConnectCondition(Action& target)
     return 1;
 }
 
-std::string ActionCondition::Encode(ActionChart& chart) const
+std::optional<std::string> ActionCondition::EncodeHead() const
 {
     QelInstance* owner = GetOwner();
     std::string tokens;
     if (!owner) {
-        return std::string();
+        return std::nullopt;
     }
     if (!owner->GetEngine().Compile(m_expression, tokens)) {
         owner->CountEncodingFailure();
-        return std::string();
+        return std::nullopt;
     }
     const Action* next = GetNext();
     std::string piece = EncodeReference(owner, kType);
     piece += EncodeTokens(tokens, owner, FieldEnd::More);
     piece += EncodeNumber(next ? next->GetNumber() : -1, owner, FieldEnd::Last);
-    piece += chart.Encode(m_trueTarget, ChainLevel::Branch);
     return piece;
 }

@@ -2,7 +2,8 @@
 
 #include "model/actions/Action.h"
 
-class ActionChart;
+#include <optional>
+#include <string>
 
 // The two-way branch: when its expression evaluates to a nonzero integer the chain goes on at
 // the true target, otherwise at the ordinary next action. Its box is 160 x 160, drawn as a
@@ -38,10 +39,11 @@ public:
     // link (message 2103); 1 when linked.
     [[nodiscard]] int ConnectCondition(Action& target);
 
-    // The piece of the page: reference, the compiled expression, the number of the ordinary
-    // next action (-1 without one) and the true branch embedded as a chain of `chart`. Empty,
-    // with no branch written or numbered, when the expression does not compile.
-    [[nodiscard]] std::string Encode(ActionChart& chart) const;
+    // The piece of the page before its true branch (which the chart encodes next, as an
+    // embedded chain): reference, the compiled expression and the number of the ordinary next
+    // action (-1 without one). nullopt, counted as the owner's encoding failure, when the
+    // expression does not compile; the branch is then neither written nor numbered.
+    [[nodiscard]] std::optional<std::string> EncodeHead() const;
 
     [[nodiscard]] Action* GetTrueTarget() const { return m_trueTarget; }
     [[nodiscard]] const std::string& GetExpression() const { return m_expression; }

@@ -9,6 +9,7 @@
 #include "model/services/MessageService.h"
 #include "model/services/ObjectDialogs.h"
 #include "model/document/PresentationViews.h"
+#include "model/document/BrowserCommand.h"
 #include "model/document/PageGenerator.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
@@ -441,16 +442,22 @@ bool Doc::SaveHtml(std::string& path, bool ask, bool preview)
         }
         path = std::move(*chosen);
     }
+    return WritePage(NativePath(path), preview);
+}
+
+bool Doc::WritePage(const std::string& nativePath, bool preview)
+{
     const std::string text = GenerateHtml(preview ? PageMode::Preview : PageMode::Page);
     if (m_projectObject.GetEngine().HasError()) {
         return false;
     }
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const std::string reason = AtomicFileWriter::Write(NativePath(path), {bytes, text.size()});
+    const std::string reason = AtomicFileWriter::Write(nativePath, {bytes, text.size()});
     if (!reason.empty()) {
-        m_services.messages.ShowMessage(
-            {0, "Cannot write \"" + path + "\": " + reason + ".", MessageButtons::Ok,
-             MessageIcon::Exclamation});
+        m_services.messages.ShowMessage({0,
+                                         "Cannot write \"" + PathFromNative(nativePath) +
+                                             "\": " + reason + ".",
+                                         MessageButtons::Ok, MessageIcon::Exclamation});
         return false;
     }
     return true;
@@ -506,18 +513,17 @@ void Doc::OnPreview(ProcessLauncher& launcher)
     if (IsRunning()) {
         return;
     }
+    // The system's form throughout: nothing of it is stored in the project.
     const std::string folder = ProgramDirectory();
-    // The system's form of the folder, for the current directory and CLASSPATH.
-    const std::string native = NativePath(folder);
     // Relative paths in the page and the applet's classes are found from here.
-    static_cast<void>(chdir(native.c_str()));
-    std::string page = folder + std::string(kPreviewPage);
-    if (!SaveHtml(page, false, true)) {
+    static_cast<void>(chdir(folder.c_str()));
+    const std::string page = folder + std::string(kPreviewPage);
+    if (!WritePage(page, true)) {
         return;
     }
     const char* previous = std::getenv(std::string(kClassPath).c_str());
     const std::string old = previous ? previous : "";
-    const std::string extended = old.empty() ? native : native + ":" + old;
+    const std::string extended = old.empty() ? folder : folder + ":" + old;
     setenv(std::string(kClassPath).c_str(), extended.c_str(), 1);
     const bool started = StartBrowser(launcher, page);
     if (old.empty()) {
@@ -535,9 +541,10 @@ bool Doc::StartBrowser(ProcessLauncher& launcher, const std::string& page)
 {
     const std::string browser = m_services.settings.GetString(kOptionsSection, kBrowserKey, "");
     if (browser.empty()) {
-        return launcher.Start({std::string(kDesktopOpener), NativePath(page)});
+        return launcher.Start({std::string(kDesktopOpener), page});
     }
     const bool local = m_services.settings.GetInt(kOptionsSection, kBrowserLocalKey, 0) != 0;
-    return launcher.Start(
-        {NativePath(browser), local ? NativePath(page) : PageGenerator::FileUrl(page)});
+    const std::optional<std::vector<std::string>> command =
+        BrowserCommand(browser, local ? page : PageGenerator::FileUrl(page));
+    return command && launcher.Start(*command);
 }

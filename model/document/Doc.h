@@ -131,8 +131,9 @@ public:
     // False when cancelled, on an expression error, or when the file cannot be written (the
     // message names the file).
     bool SaveHtml(std::string& path, bool ask, bool preview);
-    // Every file a published page needs: the two applet classes, the promotion image when the
-    // "Options"/"PromotionButton" setting is on, then the project object's resource files.
+    // Every file a published page needs, in the system's form: the two applet classes, the
+    // promotion image when the "Options"/"PromotionButton" setting is on, then the project
+    // object's resource files.
     bool GetPublishFiles(std::vector<std::string>& files);
     // Copy HTML To Clipboard: the fragment to `clipboard` (message 2104), or message 2003.
     // Nothing when an expression failed.
@@ -141,7 +142,8 @@ public:
     // document modified.
     void OnCreateHtmlFile();
     // Browser Preview: the preview page written beside the program, then the "Options"/"Browser"
-    // program started (or the desktop's default, xdg-open) with it through `launcher`, while
+    // command (BrowserCommand) or the desktop's default, xdg-open, started with it through
+    // `launcher`, while
     // CLASSPATH is extended with the program directory. The program directory becomes the
     // current directory. Message 2220 when the browser does not start.
     void OnPreview(ProcessLauncher& launcher);
@@ -214,6 +216,9 @@ private:
     void TransferHeader(Archive& archive);
     void LoadLinkedObjects(Archive& archive, int count);
     void DiscardFailedLoad();
+    // SaveHtml without the dialog, to `nativePath` in the system's form.
+    bool WritePage(const std::string& nativePath, bool preview);
+    // `page` is the system's form of the preview page's path.
     [[nodiscard]] bool StartBrowser(ProcessLauncher& launcher, const std::string& page);
 
     Services& m_services;

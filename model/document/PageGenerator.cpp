@@ -123,7 +123,7 @@ std::string PageGenerator::FileUrl(std::string_view path)
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string url = "file://";
     // A URL's escapes stand for UTF-8 bytes, the file name's own.
-    for (const char c : NativePath(path)) {
+    for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         if (IsUrlSafe(byte)) {
             url += c;

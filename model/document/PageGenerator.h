@@ -16,8 +16,8 @@ public:
 
     // `text` fit for a double-quoted HTML attribute: & " < > as entities.
     [[nodiscard]] static std::string EscapeAttribute(std::string_view text);
-    // The file:// URL of the absolute path `path`: the bytes of the system's form of the name
-    // outside the unreserved set and "/" percent-encoded.
+    // The file:// URL of the absolute path `path` (the system's form): its bytes outside the
+    // unreserved set and "/" percent-encoded.
     [[nodiscard]] static std::string FileUrl(std::string_view path);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "model/plugin/ObjectDocument.h"
 #include "model/plugin/QelInstance.h"
+#include "util/Utility.h"
 
 #include <string_view>
 
@@ -153,7 +154,10 @@ int32_t AddAudio(void* host, const char* fileName) noexcept
 {
     // -1 names no entry, so a failed registration can never play someone else's clip.
     return Forward(host, -1,
-                   [fileName](QelInstance& instance) { return instance.AddAudio(Text(fileName)); });
+                   [fileName](QelInstance& instance) {
+                       // The plug-in names it in its own 8-bit text; the list holds the system's.
+                       return instance.AddAudio(NativePath(Text(fileName)));
+                   });
 }
 
 void PlayAudio(void* host, int32_t index, int32_t repeat) noexcept

@@ -1,7 +1,10 @@
 #include "model/plugin/HostCatalogue.h"
 
+#include "model/plugin/HostArt.h"
 #include "platform/StringTable.h"
+#include "platform/Surface.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -42,11 +45,6 @@ const BuiltInAction* FindBuiltInAction(int type)
     return &kBuiltInActions[static_cast<size_t>(index)];
 }
 
-constexpr int kImageSize = 16;
-constexpr uint32_t kFrameColour = 0x00404040;
-constexpr std::array<uint32_t, 6> kFillColours = {0x00f0c040, 0x0060b0f0, 0x0080d080,
-                                                  0x00f08080, 0x00c0a0f0, 0x00e0e0e0};
-
 } // namespace
 
 std::optional<int> HostCatalogue::ActionResource(int type)
@@ -86,23 +84,20 @@ std::string HostCatalogue::Description(int id)
 
 QelBitmapPtr HostCatalogue::Image(int id)
 {
+    const Surface picture = HostArt::Picture(id);
     // One block, header first, as the boundary's pictures are, so every picture the host holds
     // is released the same way.
-    constexpr size_t kPixels = kImageSize * kImageSize;
-    void* block = std::malloc(sizeof(QelBitmap) + kPixels * sizeof(uint32_t));
+    const auto pixels = static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height());
+    void* block = std::malloc(sizeof(QelBitmap) + pixels * sizeof(uint32_t));
     if (!block) {
         return nullptr;
     }
     QelBitmapPtr bitmap(static_cast<QelBitmap*>(block));
-    bitmap->width = kImageSize;
-    bitmap->height = kImageSize;
+    bitmap->width = picture.Width();
+    bitmap->height = picture.Height();
     bitmap->pixels = reinterpret_cast<uint32_t*>(bitmap.get() + 1);
-    const uint32_t fill = kFillColours[static_cast<size_t>(id) % kFillColours.size()];
-    for (int y = 0; y < kImageSize; ++y) {
-        for (int x = 0; x < kImageSize; ++x) {
-            const bool frame = x == 0 || y == 0 || x == kImageSize - 1 || y == kImageSize - 1;
-            bitmap->pixels[y * kImageSize + x] = frame ? kFrameColour : fill;
-        }
+    for (int y = 0; y < picture.Height(); ++y) {
+        std::copy_n(picture.Row(y), picture.Width(), bitmap->pixels + y * picture.Width());
     }
     return bitmap;
 }

@@ -25,6 +25,6 @@ public:
     [[nodiscard]] static std::string Name(int id);
     [[nodiscard]] static std::string Description(int id);
 
-    // A new 16 x 16 picture for resource `id`, or nullptr when memory runs out.
+    // A new 16 x 16 picture (HostArt) for resource `id`, or nullptr when memory runs out.
     [[nodiscard]] static QelBitmapPtr Image(int id);
 };

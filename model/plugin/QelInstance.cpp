@@ -12,7 +12,6 @@
 #include "model/plugin/HostCatalogue.h"
 #include "model/plugin/ObjectDocument.h"
 #include "model/services/MessageService.h"
-#include "model/document/PageGenerator.h"
 #include "model/services/Services.h"
 #include "model/services/TimerService.h"
 #include "platform/Archive.h"
@@ -147,10 +146,10 @@ bool QelInstance::Load(ObjectDocument* document, std::string_view path, ObjectRo
 bool QelInstance::OpenLibrary(std::string_view path)
 {
     // The message names the file that was asked for, also after the user picked another one.
-    const std::string asked = AbsolutePath(path);
+    const std::string asked = PathFromNative(AbsolutePath(path));
     std::string working(path);
     for (;;) {
-        if (m_library.Load(NativePath(AbsolutePath(working)))) {
+        if (m_library.Load(AbsolutePath(working))) {
             return true;
         }
         if (!m_document) {
@@ -379,13 +378,13 @@ void QelInstance::LoadAudio()
     m_clips.clear();
     for (size_t i = 0; i < m_audioNames.size(); ++i) {
         const std::string name = m_audioNames[i];
-        const std::string line = StringTable::Format(kLoadingAudioMessage, {name});
+        const std::string line = StringTable::Format(kLoadingAudioMessage, {PathFromNative(name)});
         Output(line, OutputPane::Console);
         Output(line, OutputPane::StatusLine);
         // Converting a clip takes a moment; the pointer says so.
         const WaitCursor wait(m_document->GetServices().busy);
         m_clips.push_back(
-            std::make_unique<AudioClip>(m_audioUser->GetSession(), NativePath(name)));
+            std::make_unique<AudioClip>(m_audioUser->GetSession(), name));
     }
     const std::vector<uint16_t> pending = m_pendingRepeatPlays;
     for (const uint16_t index : pending) {
@@ -798,8 +797,8 @@ std::string QelInstance::GenerateAudioParam(bool fullPaths)
         text += "<PARAM NAME=Audio VALUE=\"";
         for (size_t i = 0; i < m_audioNames.size(); ++i) {
             text += i == 0 ? "" : "|";
-            text += PageGenerator::EscapeAttribute(fullPaths ? std::string_view(m_audioNames[i])
-                                                             : FileNamePart(m_audioNames[i]));
+            const std::string_view name = m_audioNames[i];
+            text += EscapeHtmlPath(fullPaths ? name : FileNamePart(name));
         }
         text += "\">\r\n";
     }

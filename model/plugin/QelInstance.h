@@ -144,8 +144,8 @@ public:
     void UnloadResources();
     void LoadAudio();
     void FreeAudio();
-    // Appends every file a published page needs from this object: the audio names, then the
-    // plug-in's resource files. Prepares the resources first.
+    // Appends every file a published page needs from this object, in the system's form: the audio
+    // names, then the plug-in's resource files. Prepares the resources first.
     void GetResourceFiles(std::vector<std::string>& files);
 
     // Failed compiles of braced expressions and conditions while encoding for the page, counted
@@ -162,7 +162,8 @@ public:
     [[nodiscard]] int GetTimerSlot(int id) const;
     [[nodiscard]] int GetActiveTimerCount() const { return m_activeTimerCount; }
 
-    // Audio file names in registration order; the index of a name is its audio index.
+    // Audio file names in registration order, in the system's form (AbsolutePath); the index of
+    // a name is its audio index.
     [[nodiscard]] const std::vector<std::string>& GetAudioNames() const { return m_audioNames; }
     // Clips loaded for the audio names, index-parallel to them, while the object plays.
     [[nodiscard]] int GetClipCount() const { return static_cast<int>(m_clips.size()); }
@@ -235,7 +236,8 @@ public:
     // The chosen name, "" when the picker was cancelled.
     [[nodiscard]] std::string PickVariable();
     [[nodiscard]] std::string PickFunction();
-    // The index of the audio name equal to `fileName` (exact comparison), appended when new.
+    // The index of the audio name equal to `fileName` (the system's form; exact comparison),
+    // appended when new.
     [[nodiscard]] int AddAudio(std::string_view fileName);
     void PlayAudio(int index, bool repeat);
     void StopAudio(int index);

@@ -109,18 +109,19 @@ SignFont::ReadResult SignFont::Read(std::span<const uint8_t> bytes, std::string_
 
 SignFont::ReadResult SignFont::ReadFile(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(NativePath(path).c_str(), "rb"),
-                                               std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    // Messages and the font's name are the model's text.
+    const std::string shown = PathFromNative(path);
     if (!file)
-        return Refuse(FontError::CannotOpen, kCannotOpen, {path});
+        return Refuse(FontError::CannotOpen, kCannotOpen, {shown});
     std::vector<uint8_t> bytes;
     uint8_t buffer[4096];
     size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
         bytes.insert(bytes.end(), buffer, buffer + got);
     if (std::ferror(file.get()))
-        return Refuse(FontError::CannotOpen, kCannotOpen, {path});
-    return Read(bytes, path);
+        return Refuse(FontError::CannotOpen, kCannotOpen, {shown});
+    return Read(bytes, shown);
 }
 
 void SignFont::AddGlyph(uint16_t code, std::unique_ptr<Glyph> glyph)

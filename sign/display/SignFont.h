@@ -45,8 +45,8 @@ public:
     // file has none, a blank one of space width x height is added. Records with an equal code
     // replace earlier ones. Never reads outside `bytes`.
     [[nodiscard]] static ReadResult Read(std::span<const uint8_t> bytes, std::string_view name);
-    // Reads the file at the stored path `path` ("\" or "/" separators, the model's text) as Read
-    // does; messages name the path as stored.
+    // Reads the file at `path`, in the system's form (AbsolutePath gives it), as Read does;
+    // messages name the path in the model's text.
     [[nodiscard]] static ReadResult ReadFile(const std::string& path);
 
     // The 16-bit code under which `character` is looked up.

@@ -239,7 +239,7 @@ const char* Sign::ResourceGenerate(bool fullPaths)
     std::string value;
     for (size_t i = 0; i < m_fontList.size(); ++i) {
         const std::string_view path = m_fontList[i];
-        value += (i == 0 ? "" : "|") + EscapeHtml(fullPaths ? path : FileNameOf(path));
+        value += (i == 0 ? "" : "|") + EscapeHtmlPath(fullPaths ? path : FileNameOf(path));
     }
     return ReturnToHost("<PARAM NAME=Fonts VALUE=\"" + value + "\">\r\n");
 }
@@ -268,7 +268,7 @@ void Sign::Inform(const std::string& text)
 
 void Sign::LoadFont(const std::string& path)
 {
-    const std::string loading = StringTable::Format(kLoadingFont, {path});
+    const std::string loading = StringTable::Format(kLoadingFont, {PathFromNative(path)});
     Output(loading, OutputTarget::Console);
     Output(loading, OutputTarget::StatusLine);
     SignFont::ReadResult result = SignFont::ReadFile(path);
@@ -282,7 +282,7 @@ void Sign::LoadFont(const std::string& path)
 int32_t Sign::AddFont(const std::string& path)
 {
     if (path.find('|') != std::string::npos) {
-        Inform(StringTable::Format(kFontNameSplitsList, {path}));
+        Inform(StringTable::Format(kFontNameSplitsList, {PathFromNative(path)}));
         return -1;
     }
     auto it = std::find(m_fontList.begin(), m_fontList.end(), path);

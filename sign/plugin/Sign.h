@@ -86,7 +86,7 @@ public:
     void ResourceLoad() override;
     void ResourceUnload() override;
     // The applet's Fonts parameter: one PARAM line listing the font files (full paths, or only
-    // file names) separated by "|", HTML-escaped, ended by CR LF.
+    // file names) separated by "|", HTML-escaped (EscapeHtmlPath), ended by CR LF.
     [[nodiscard]] const char* ResourceGenerate(bool fullPaths) override;
     [[nodiscard]] int32_t ResourceTotal() override;
     // The font list's entry, valid until the list changes; NULL outside the list.
@@ -94,12 +94,14 @@ public:
 
     // ---- Fonts ----
 
-    // Reads the font file `path` (as stored: "\" separators allowed) and appends it to the
-    // loaded fonts, reporting progress and any refusal on the console and status line. A refused
-    // file keeps its place as an empty slot, so loaded-font numbers stay font-list numbers.
+    // Reads the font file `path` (the system's form, as the font list holds it) and appends it
+    // to the loaded fonts, reporting progress and any refusal on the console and status line. A
+    // refused file keeps its place as an empty slot, so loaded-font numbers stay font-list
+    // numbers.
     void LoadFont(const std::string& path);
-    // The index of `path` in the font list (compared byte for byte), appended when absent. -1,
-    // with a message, for a path holding "|", which would split the page's list of fonts.
+    // The index of `path` (the system's form, from AbsolutePath) in the font list (compared byte
+    // for byte), appended when absent. -1, with a message, for a path holding "|", which would
+    // split the page's list of fonts.
     [[nodiscard]] int32_t AddFont(const std::string& path);
     // Empties the display text, then makes loaded font `index` current and lays the cells out.
     // An index without a loaded font leaves the current font as it was.

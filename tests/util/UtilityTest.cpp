@@ -220,9 +220,10 @@ TEST_F(ProgramFolder, AbsolutePath)
     const Case cases[] = {
         {"", ""},
         {"C:x.qel", "C:x.qel"},
-        {"\\x", "\\x"},
+        {"\\x", "/x"},                    // absolute paths are only converted
         {"/x", "/x"},
-        {"/a/../b", "/a/../b"},          // absolute paths are not normalised
+        {"/a/../b", "/a/../b"},          // and not normalised
+        {"/M\xfcll.au", "/M\xc3\xbcll.au"},
         {"\\", "/opt/lumbra/"},          // a single separator counts as relative
         {"x", "/opt/lumbra/x"},
         {"fonts\\..\\a.vlf", "/opt/lumbra/a.vlf"},
@@ -231,6 +232,7 @@ TEST_F(ProgramFolder, AbsolutePath)
         {"a//b", "/opt/lumbra/a/b"},
         {"..", "/opt"},
         {"..\\..\\..\\..\\etc", "/etc"}, // never above the root
+        {"Pl\xe4ne\\a.au", "/opt/lumbra/Pl\xc3\xa4ne/a.au"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AbsolutePath(c.path), c.expected) << c.path;
@@ -281,16 +283,39 @@ TEST(Utility, PathsCrossToTheSystemsCharacterSet)
     }
 }
 
-TEST_F(ProgramFolder, TheProgramFolderIsKeptInTheModelsText)
+TEST_F(ProgramFolder, TheProgramFolderKeepsTheSystemsBytes)
 {
-    SetProgramDirectoryForTesting("/opt/M\xfcll");
-    EXPECT_EQ(ProgramDirectory(), "/opt/M\xfcll/");
-    EXPECT_STREQ(std::getenv("LUMBRA_PROGRAM_DIR"), "/opt/M\xc3\xbcll/");
-    // A plug-in sees only the environment, which holds the system's form.
+    // "Документы": Windows-1252 has none of these characters.
+    const std::string documents = "/home/u/\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd1\x8b";
+    SetProgramDirectoryForTesting(documents);
+    EXPECT_EQ(ProgramDirectory(), documents + "/");
+    EXPECT_STREQ(std::getenv("LUMBRA_PROGRAM_DIR"), (documents + "/").c_str());
+    // Stored paths are converted, the folder is not.
+    EXPECT_EQ(AbsolutePath("Fonts\\M\xfcll.vlf"), documents + "/Fonts/M\xc3\xbcll.vlf");
+    // A plug-in sees only the environment.
     SetProgramDirectoryForTesting("");
-    setenv("LUMBRA_PROGRAM_DIR", "/srv/Pl\xc3\xa4ne", 1);
-    EXPECT_EQ(ProgramDirectory(), "/srv/Pl\xe4ne/");
+    setenv("LUMBRA_PROGRAM_DIR", documents.c_str(), 1);
+    EXPECT_EQ(ProgramDirectory(), documents + "/");
+    EXPECT_EQ(AbsolutePath("Lumbra.qel"), documents + "/Lumbra.qel");
     unsetenv("LUMBRA_PROGRAM_DIR");
+}
+
+TEST(Utility, PathsInThePageKeepWhatTheCodePageLacks)
+{
+    struct Case {
+        std::string_view native;
+        std::string_view page;
+    };
+    const Case cases[] = {
+        {"/a b/c.vlf", "/a b/c.vlf"},
+        {"/M\xc3\xbcll/\xe2\x82\xac.au", "/M\xfcll/\x80.au"}, // the code page's own
+        {"/\xd0\x94\xd0\xb0/\xf0\x9f\x98\x80", "/&#1044;&#1072;/&#128512;"},
+        {"/\"&<>?", "/&quot;&amp;&lt;&gt;?"},
+        {"/a\xff", "/a?"}, // not UTF-8
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeHtmlPath(c.native), c.page) << c.native;
+    }
 }
 
 TEST(Utility, CombinePath)

@@ -21,7 +21,7 @@ bool HelpBook::Open()
 {
     if (!m_controller) {
         m_controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, m_parent);
-        m_opened = m_controller->AddBook(ToWx(ProgramDirectory() + kBook));
+        m_opened = m_controller->AddBook(NativeToWx(ProgramDirectory() + kBook));
     }
     return m_opened;
 }

@@ -21,3 +21,9 @@ std::string FromWx(const wxString& text)
     }
     return result;
 }
+
+wxString NativeToWx(std::string_view path)
+{
+    const wxString text = wxString::FromUTF8(path.data(), path.size());
+    return text.empty() && !path.empty() ? ToWx(path) : text;
+}

@@ -10,3 +10,7 @@
 // into '?'.
 [[nodiscard]] wxString ToWx(std::string_view text);
 [[nodiscard]] std::string FromWx(const wxString& text);
+
+// A path in the system's form (UTF-8 bytes, as ProgramDirectory gives it) for wx; bytes that are
+// not UTF-8 are read as the model's text.
+[[nodiscard]] wxString NativeToWx(std::string_view path);

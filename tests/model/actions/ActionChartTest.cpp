@@ -204,6 +204,29 @@ TEST_F(ActionChartTest, ARecordOfALinkedObjectIsBoundToItBeforeItsBlockIsRead)
     EXPECT_THAT(project->Take(), IsEmpty());
 }
 
+TEST_F(ActionChartTest, ABuiltInActionOfAMissingObjectLoadsWithoutAnOwner)
+{
+    // Object 4 was linked where the file was made; a built-in action has no block to read past.
+    QelInstance& lamp = AddLinked();
+    const std::vector<uint8_t> record = Bytes()
+                                            .Int(2)
+                                            .Word(0xFFFF).Record("", {10, 10}, 1, 0)
+                                            .Word(10).Record("", {30, 90}, -1, 4).Int(1)
+                                            .data;
+    Load(Chart(1), record);
+    Action& action = Chart(1).GetAction(1);
+    EXPECT_EQ(action.GetOwner(), nullptr);
+    EXPECT_EQ(action.Generate(), "");
+    EXPECT_EQ(action.Edit(), 0);
+    RecordingCanvas canvas;
+    action.Draw(canvas);
+    EXPECT_THAT(canvas.Take(), ElementsAre("rect(35,95,185,145)",
+                                           "text(60,100,180,140;left;14/400/Arial)=Qel not loaded"));
+    EXPECT_EQ(lamp.GetReferenceCount(), 0);
+    ASSERT_TRUE(Chart(1).DeleteAction(action));
+    EXPECT_EQ(lamp.GetReferenceCount(), 0);
+}
+
 TEST_F(ActionChartTest, ReferenceCountsFollowLoadDeleteAndPaste)
 {
     QelInstance& lamp = AddLinked();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kCondition = 2;
 constexpr int kTimer = 4;
+constexpr int kAssign = 5;
 constexpr int kPause = 6;
 constexpr int kStop = 11;
 // A plug-in action type of the recorder that the tests make generate a given text.
@@ -79,6 +80,16 @@ public:
         EXPECT_GE(line.size(), head.size() + tail.size());
         EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
         return line.substr(head.size(), line.size() - head.size() - tail.size());
+    }
+
+    // An Assign of `expression` to x.
+    Action& Assign(const char* expression)
+    {
+        const int32_t fromUrl = 0;
+        const void* values[] = {"x", &fromUrl, expression, ""};
+        Action* action = Chart(2).CreateAction(Project(), kAssign, {0, 0}, values);
+        EXPECT_NE(action, nullptr);
+        return *action;
     }
 
     using RecorderDocTest::AddLinked;
@@ -155,6 +166,39 @@ TEST_F(ChainEncodingTest, TheWorkedExampleComesOutCharacterForCharacter)
     EXPECT_EQ(stop.GetNumber(), 4);
     EXPECT_EQ(Chart(2).GetCounter(), -1);
     EXPECT_FALSE(Project().GetEngine().HasError());
+}
+
+TEST_F(ChainEncodingTest, TheValueIsEscapedOnceForTheAttribute)
+{
+    // A quote would end the attribute, and a typed entity would be decoded into other text.
+    project->GenerateAs(kScripted, 9, "1\nsay \"hi\" &amp; <b>");
+    Link({&Make(kScripted), &Make(kStop)});
+    EXPECT_EQ(Chart(2).WriteParam(),
+              "<PARAM NAME=PageExit VALUE=\",1~say &quot;hi&quot; &amp;amp; &lt;b&gt;|.\">\r\n");
+}
+
+TEST_F(ChainEncodingTest, ConditionsNestedThroughTheirTrueBranchesTakeNoStack)
+{
+    // Each true branch is embedded in the one before; the encoder once recursed per level.
+    constexpr int kDepth = 100000;
+    ActionCondition* previous = nullptr;
+    for (int i = 0; i < kDepth; ++i) {
+        ActionCondition& condition = Condition("x");
+        if (previous) {
+            True(*previous, condition);
+        } else {
+            Link({&condition});
+        }
+        previous = &condition;
+    }
+    std::string expected;
+    for (int i = 0; i < kDepth; ++i) {
+        expected += "%e#~-1|";
+    }
+    expected += std::string(kDepth, '#');
+    EXPECT_EQ(Value(), expected);
+    EXPECT_EQ(previous->GetNumber(), kDepth - 1);
+    EXPECT_TRUE(fake.messages.Requests().empty());
 }
 
 struct ChainCase {
@@ -247,6 +291,16 @@ TEST_F(ChainEncodingTest, AnExpressionThatFailsAnywhereDropsTheLineAndStopsThePa
     Link({&Make(kScripted, {}, &lamp), &Make(kStop)});
     EXPECT_EQ(Value(), "<none>");
     EXPECT_TRUE(Project().GetEngine().HasError());
+
+    // A failing Assign counts like the others, even when a later expression compiles: one
+    // box, and no line with the Assign left out.
+    Chart(2).Restart();
+    Project().GetEngine().ClearError();
+    const size_t boxes = fake.messages.Requests().size();
+    Link({&Assign("zz + 1"), &Condition("x"), &Assign("x + 1")});
+    EXPECT_EQ(Value(), "<none>");
+    EXPECT_TRUE(Project().GetEngine().HasError());
+    EXPECT_EQ(fake.messages.Requests().size() - boxes, 1u);
 
     // The encoders count failures only; a chart that compiles writes its line again.
     Chart(2).Restart();

@@ -1,14 +1,11 @@
 // Reads arbitrary bytes as a chart record or as a clipboard block of actions, in a document
 // whose project object is the recorder plug-in and which has one linked object. A record that
 // loads must save again and load back to the same bytes.
-#include "support/TestPlugins.h"
+#include "support/RecorderFuzzing.h"
 #include "model/actions/ActionChart.h"
 #include "model/document/Doc.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveError.h"
-#include "support/FakeServices.h"
-
-#include <dlfcn.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -56,15 +53,9 @@ void ReadClipboard(ActionChart& chart, std::span<const uint8_t> data)
 
 } // namespace
 
-// The plug-ins carry coverage counters of their own, which must stay mapped while the fuzzer
-// runs: the documents below load and unload them at every input.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    for (const char* name : {"Recorder", "RecorderB"}) {
-        if (!dlopen(TestPluginPath(name).c_str(), RTLD_NOW | RTLD_NODELETE)) {
-            std::abort();
-        }
-    }
+    PinRecorderPlugins();
     return 0;
 }
 
@@ -73,13 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) {
         return 0;
     }
-    FakeServices fake;
-    Doc doc(fake.services);
-    if (!doc.LoadProjectObject(TestPluginPath("Recorder")) ||
-        !doc.AddLinkedObject(TestPluginPath("RecorderB"))) {
-        std::abort();
-    }
-    doc.NumberLinkedObjects();
+    RecorderProject recorder;
+    Doc& doc = recorder.doc;
     const std::span<const uint8_t> rest(data + 1, size - 1);
     if (data[0] & 1) {
         ReadClipboard(*doc.GetProjectObject().GetChart(0), rest);

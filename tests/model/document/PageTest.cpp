@@ -5,6 +5,7 @@
 #include "model/actions/ActionCondition.h"
 #include "model/document/PageGenerator.h"
 #include "support/FakeClipboard.h"
+#include "support/FakeServices.h"
 #include "support/FakeProcessLauncher.h"
 #include "support/FileContent.h"
 #include "util/Utility.h"
@@ -184,11 +185,11 @@ protected:
     void SetUp() override
     {
         Page::SetUp();
-        // The system names the folder in UTF-8 ("program dir ü"); the model keeps Windows-1252.
+        // The system names the folder in UTF-8 ("program dir ü"), and so does the program.
         folder = fs::path(testing::TempDir()) / "program dir \xc3\xbc";
         fs::create_directories(folder);
-        modelFolder = PathFromNative(folder.string()) + "/";
-        SetProgramDirectoryForTesting(modelFolder);
+        nativeFolder = folder.string() + "/";
+        SetProgramDirectoryForTesting(nativeFolder);
         previousCwd = fs::current_path();
     }
     void TearDown() override
@@ -199,7 +200,7 @@ protected:
     }
 
     fs::path folder;
-    std::string modelFolder;
+    std::string nativeFolder;
     fs::path previousCwd;
     FakeProcessLauncher browser;
 };
@@ -214,12 +215,21 @@ TEST_F(Preview, StartsTheBrowserWithTheClassPathExtended)
         std::vector<std::string> arguments;
         std::string inherited;
     };
+    const std::string url =
+        "file://" + folder.parent_path().string() + "/program%20dir%20%C3%BC/~Lumbra.html";
+    // A picked program whose path holds a blank, kept whole.
+    const std::string picked = folder.string() + "/web browser";
+    std::ofstream(picked) << "#!/bin/sh\n";
+    // Settings hold the model's text.
+    const std::string pickedSetting = PathFromNative(picked);
     const Case cases[] = {
-        {"/opt/web browser", 0, "/old",
-         {"/opt/web browser",
-          "file://" + folder.parent_path().string() + "/program%20dir%20%C3%BC/~Lumbra.html"},
-         folder.string() + "/:/old"},
+        {"'/opt/web browser'", 0, "/old", {"/opt/web browser", url}, folder.string() + "/:/old"},
         {"firefox", 1, nullptr, {"firefox", page}, folder.string() + "/"},
+        {"firefox --private-window", 1, nullptr, {"firefox", "--private-window", page},
+         folder.string() + "/"},
+        {"\"/opt/my browser\" --profile 'a b' x\\ y $HOME", 0, nullptr,
+         {"/opt/my browser", "--profile", "a b", "x y", "$HOME", url}, folder.string() + "/"},
+        {pickedSetting.c_str(), 1, nullptr, {picked, page}, folder.string() + "/"},
         {"", 0, "/old", {"xdg-open", page}, folder.string() + "/:/old"},
     };
     for (const Case& c : cases) {
@@ -252,6 +262,13 @@ TEST_F(Preview, ABrowserThatDoesNotStartIsReported)
     EXPECT_EQ(blank.fake.messages.Requests().back().icon, MessageIcon::Stop);
     EXPECT_STREQ(std::getenv("CLASSPATH"), "/old");
 
+    // A setting with a quote left open is never started.
+    browser.succeeds = true;
+    blank.fake.settings.WriteString("Options", "Browser", "firefox 'unclosed");
+    blank.doc.OnPreview(browser);
+    EXPECT_EQ(browser.launches.size(), 1u);
+    EXPECT_EQ(blank.fake.messages.Requests().back().stringId, Doc::kBrowserFailedMessage);
+
     // A failing expression: no browser at all.
     browser.launches.clear();
     AddBrokenChart();
@@ -261,7 +278,7 @@ TEST_F(Preview, ABrowserThatDoesNotStartIsReported)
 
 TEST_F(Preview, PublishingListsTheClassesThePromotionImageAndTheResources)
 {
-    const std::string dir = modelFolder;
+    const std::string dir = nativeFolder;
     std::vector<std::string> files = {"stale"};
     ASSERT_TRUE(blank.doc.GetPublishFiles(files));
     EXPECT_EQ(files, (std::vector<std::string>{dir + "Qel.class", dir + "Lumbra.class",
@@ -271,11 +288,52 @@ TEST_F(Preview, PublishingListsTheClassesThePromotionImageAndTheResources)
     EXPECT_EQ(files, (std::vector<std::string>{dir + "Qel.class", dir + "Lumbra.class"}));
 }
 
+// A program folder whose name Windows-1252 cannot hold ("Документы"), with the plug-in and a
+// font beside the program as an install has them.
+TEST(ProgramFolderOutsideTheCodePage, FindsThePluginAndTheFonts)
+{
+    const fs::path folder = fs::path(testing::TempDir()) /
+                            "\xd0\x94\xd0\xbe\xd0\xba\xd1\x83\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd1\x8b";
+    fs::create_directories(folder / "Fonts");
+    const auto overwrite = fs::copy_options::overwrite_existing;
+    fs::copy_file(SignPluginPath(), folder / "Lumbra.qel", overwrite);
+    fs::copy_file(fs::path(SignPluginPath()).parent_path() / "Fonts" / "font1.vlf",
+                  folder / "Fonts" / "font1.vlf", overwrite);
+    SetProgramDirectoryForTesting(folder.string());
+    {
+        FakeServices fake;
+        Doc doc(fake.services);
+        ASSERT_TRUE(doc.LoadProjectObject("Lumbra.qel"));
+        QelInstance& project = doc.GetProjectObject();
+        const char* font = "Fonts\\font1.vlf";
+        const void* values[] = {font};
+        ActionChart& chart = *project.GetChart(0);
+        Action* action = chart.CreateAction(project, 24, {10, 90}, values);
+        ASSERT_NE(action, nullptr);
+        ASSERT_EQ(chart.GetAction(0).Connect(*action), 1);
+
+        const std::string native = (folder / "Fonts" / "font1.vlf").string();
+        std::vector<std::string> files;
+        ASSERT_TRUE(doc.GetPublishFiles(files));
+        ASSERT_FALSE(files.empty());
+        EXPECT_EQ(files.back(), native);
+        EXPECT_TRUE(fs::exists(files.back()));
+        // The page is 8-bit text: what it cannot hold goes as character references.
+        const std::string page = doc.GenerateHtml(PageMode::Preview);
+        const std::string named = PathFromNative(folder.parent_path().string()) +
+                                  "/&#1044;&#1086;&#1082;&#1091;&#1084;&#1077;&#1085;&#1090;&#1099;"
+                                  "/Fonts/font1.vlf";
+        EXPECT_NE(page.find("<PARAM NAME=Fonts VALUE=\"" + named + "\">"), std::string::npos)
+            << page;
+    }
+    SetProgramDirectoryForTesting("");
+}
+
 TEST(PageGenerator, FileUrlsEncodeWhatAUrlCannotHold)
 {
     EXPECT_EQ(PageGenerator::FileUrl("/a b/~x#%.html"), "file:///a%20b/~x%23%25.html");
-    // The escapes are of the file name's UTF-8 bytes.
-    EXPECT_EQ(PageGenerator::FileUrl("/M\xfcll\\x.html"), "file:///M%C3%BCll/x.html");
+    // The escapes are of the file name's own (UTF-8) bytes.
+    EXPECT_EQ(PageGenerator::FileUrl("/M\xc3\xbcll/x.html"), "file:///M%C3%BCll/x.html");
 }
 
 } // namespace

@@ -188,12 +188,12 @@ TEST(ProjectFile, CorruptFilesFailWithTheArchiveError)
         {"negative linked count", [](auto& b) { PutInt(b, kLinkedCountAt, -1); }, Cause::Generic},
         {"absurd linked count", [](auto& b) { PutInt(b, kLinkedCountAt, 0x7FFFFFFF); },
          Cause::Generic},
-        {"unknown owner id",
+        {"unknown owner id before a plug-in block",
          [](auto& b) {
              PutInt(b, kFirstChartAt, 2);
-             Bytes timer;
-             timer.Word(4).Record("", {0, 0}, -1, 7).Int(10).Int(1);
-             b.insert(b.begin() + kFirstChartAt + 23, timer.data.begin(), timer.data.end());
+             Bytes effect;
+             effect.Word(20).Record("", {0, 0}, -1, 7);
+             b.insert(b.begin() + kFirstChartAt + 23, effect.data.begin(), effect.data.end());
          },
          Cause::Generic},
         {"chart without start", [](auto& b) { PutInt(b, kFirstChartAt, 0); }, Cause::Generic},
