@@ -45,21 +45,16 @@ private:
 class RadioButtonsField final : public ExchangeField {
 public:
     RadioButtonsField(std::vector<wxRadioButton*> buttons, int& index)
-        : m_buttons(std::move(buttons)), m_index(index)
+        : m_buttons(std::move(buttons)), m_index(index),
+          m_none(new wxRadioButton(m_buttons.front()->GetParent(), wxID_ANY, wxEmptyString))
     {
-        // Single buttons do not clear one another.
-        for (wxRadioButton* button : m_buttons) {
-            button->Bind(wxEVT_RADIOBUTTON, [this, button](wxCommandEvent& event) {
-                event.Skip();
-                Check(button);
-            });
-        }
+        m_none->Hide();
     }
 
     void Write() override
     {
         const bool inRange = m_index >= 0 && static_cast<size_t>(m_index) < m_buttons.size();
-        Check(inRange ? m_buttons[static_cast<size_t>(m_index)] : nullptr);
+        (inRange ? m_buttons[static_cast<size_t>(m_index)] : m_none)->SetValue(true);
     }
     std::optional<FieldRefusal> Read() override
     {
@@ -75,17 +70,9 @@ public:
     void Focus() override { m_buttons.front()->SetFocus(); }
 
 private:
-    void Check(wxRadioButton* checked)
-    {
-        for (wxRadioButton* button : m_buttons) {
-            if (button->GetValue() != (button == checked)) {
-                button->SetValue(button == checked);
-            }
-        }
-    }
-
     std::vector<wxRadioButton*> m_buttons; // borrowed, children of the dialog
     int& m_index;
+    wxRadioButton* m_none; // a child of the buttons' parent
 };
 
 } // namespace

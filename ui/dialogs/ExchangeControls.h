@@ -32,8 +32,9 @@ private:
 [[nodiscard]] std::unique_ptr<ExchangeField> CheckField(wxCheckBox& box, int& flag);
 
 // Radio buttons carried as the index of the checked one; -1 or any index beyond them shows none
-// checked, and none checked reads back -1. The buttons must be made with wxRB_SINGLE (a GTK
-// group cannot show none); the field keeps at most one of them checked.
+// checked, and none checked reads back -1. The buttons form one group (the first made with
+// wxRB_GROUP) and are the last radio buttons made in their parent: a GTK group always has one
+// button checked, so the field adds a hidden one to the group that stands for none.
 [[nodiscard]] std::unique_ptr<ExchangeField> RadioField(std::vector<wxRadioButton*> buttons,
                                                         int& index);
 

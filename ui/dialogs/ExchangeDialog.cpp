@@ -11,7 +11,8 @@ ExchangeDialog::ExchangeDialog(wxWindow* parent, const wxString& title, long sty
     // wx would map Escape and the close button to OK where there is no Cancel button.
     SetEscapeId(wxID_NONE);
     Bind(wxEVT_CHAR_HOOK, &ExchangeDialog::OnCharHook, this);
-    Bind(wxEVT_CLOSE_WINDOW, &ExchangeDialog::OnClose, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnClose(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClose(); }, wxID_CANCEL);
 }
 
 ExchangeDialog::~ExchangeDialog() = default;
@@ -63,7 +64,7 @@ void ExchangeDialog::OnCharHook(wxKeyEvent& event)
     event.Skip();
 }
 
-void ExchangeDialog::OnClose(wxCloseEvent& /*event*/)
+void ExchangeDialog::OnClose()
 {
     if (IsModal()) {
         EndModal(wxID_CANCEL);

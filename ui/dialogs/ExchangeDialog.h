@@ -43,7 +43,8 @@ protected:
 
 private:
     void OnCharHook(wxKeyEvent& event);
-    void OnClose(wxCloseEvent& event);
+    // Cancel, the close button: the dialog ends with wxID_CANCEL.
+    void OnClose();
 
     DataExchange m_exchange;
     std::vector<std::unique_ptr<TextEntryAccess>> m_accesses;

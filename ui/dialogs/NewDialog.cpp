@@ -11,17 +11,16 @@ NewDialog::NewDialog(wxWindow* parent, int choice)
 {
     auto* type = new wxStaticBoxSizer(wxVERTICAL, this, "Type");
     wxWindow* box = type->GetStaticBox();
-    // Single buttons, so that a choice of -1 can show none checked.
     auto* wizard = new wxRadioButton(box, wxID_ANY, "Create With &Wizard", wxDefaultPosition,
-                                     wxDefaultSize, wxRB_SINGLE, wxDefaultValidator,
+                                     wxDefaultSize, wxRB_GROUP, wxDefaultValidator,
                                      ControlName(6301));
     auto* blank = new wxRadioButton(box, wxID_ANY, "&Blank Document", wxDefaultPosition,
-                                    wxDefaultSize, wxRB_SINGLE, wxDefaultValidator,
+                                    wxDefaultSize, 0, wxDefaultValidator,
                                     ControlName(6302));
+    Exchange().Add(RadioField({wizard, blank}, m_choice));
     type->Add(wizard, wxSizerFlags().Border(wxALL, 6));
     type->Add(blank, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, 6));
     auto* body = new wxBoxSizer(wxVERTICAL);
     body->Add(type, wxSizerFlags(1).Expand());
-    Exchange().Add(RadioField({wizard, blank}, m_choice));
     Finish(body, DialogButtons::OkCancel);
 }
