@@ -24,6 +24,11 @@ class ExchangeDialog : public wxDialog {
 public:
     ~ExchangeDialog() override;
 
+    // The carried values into the controls (when the dialog opens); back (when OK is pressed),
+    // false when a field was refused or AcceptValues said no.
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
 protected:
     ExchangeDialog(wxWindow* parent, const wxString& title, long style = wxDEFAULT_DIALOG_STYLE);
 
@@ -37,9 +42,6 @@ protected:
     // OK's checks beyond the fields, once every field was read; false keeps the dialog open
     // (after saying why).
     [[nodiscard]] virtual bool AcceptValues() { return true; }
-
-    bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
 private:
     void OnCharHook(wxKeyEvent& event);
