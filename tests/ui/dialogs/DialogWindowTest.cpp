@@ -220,6 +220,8 @@ TEST_F(InsertQelTest, EscapeAndCancelAddNothingAndTheBrowsedPathIsKept)
 {
     const std::string browsed = TestPluginPath("Recorder");
     fake.files.QueueAnswer(browsed);
+    // The browsed name is written back as it is, not as the entry of the list it begins.
+    qelFiles.Record(browsed + ".old");
     driver.Add("Escape in the file dialog", [&] {
         wxComboBox& file = Find<wxComboBox>(Top(), 7501);
         Type(file, file, "Recorder.qel");
@@ -242,7 +244,8 @@ TEST_F(InsertQelTest, EscapeAndCancelAddNothingAndTheBrowsedPathIsKept)
     EXPECT_EQ(fake.files.Requests()[0].defaultExtension, "qel");
     EXPECT_EQ(fake.files.Requests()[0].filter, "Qel Files (*.qel)|*.qel|All Files (*.*)|*.*||");
     // Only the accepted file name went into the history, as it was chosen.
-    EXPECT_EQ(qelFiles.GetEntries(), (std::vector<std::string>{browsed, "Lumbra.qel"}));
+    EXPECT_EQ(qelFiles.GetEntries(),
+              (std::vector<std::string>{browsed, browsed + ".old", "Lumbra.qel"}));
 }
 
 // Runs the grid dialog as its caller does: the settings change only when it ends with OK.
