@@ -24,6 +24,7 @@
 #include "ui/app/ToolsMenu.h"
 #include "ui/app/VersionInfo.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/Histories.h"
 #include "ui/dialogs/NewDialog.h"
 #include "ui/present/ViewOutput.h"
 #include "ui/present/ViewPresent.h"
@@ -503,6 +504,12 @@ TEST_F(WindowTest, HelpAboutShowsTheVersionTextsAndExpertFileNewOffersTheNewDial
                                     &version.fileDescription, &version.legalCopyright}) {
         EXPECT_FALSE(text->empty());
     }
+    // The histories start with the maker's addresses and the default plug-in, nothing else.
+    const Histories& histories = wxGetApp().GetHistories();
+    EXPECT_EQ(histories.url.GetEntries(),
+              (std::vector<std::string>{Frame::kWebPage, "mailto:support@vemra.example"}));
+    EXPECT_EQ(histories.qelFile.GetEntries(), std::vector<std::string>{"Lumbra.qel"});
+    EXPECT_TRUE(histories.condition.GetEntries().empty());
     ASSERT_TRUE(IsEnabled(Cmd::About));
     wxTEST_DIALOG(SendCommand(Cmd::About), ExpectDialog<AboutDialog>(
                                                [&](AboutDialog& about) {
