@@ -18,6 +18,7 @@ constexpr Entry kEntries[] = {
 #include "platform/strings/Expression.inc"
 #include "platform/strings/Sign.inc"
 #include "platform/strings/Interface.inc"
+#include "platform/strings/Platform.inc"
 };
 
 // Each area adds its texts on its own; two of them picking the same number would make one text

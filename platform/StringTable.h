@@ -11,7 +11,13 @@ enum Id : int {
     ActionCursor = 1111,      // ... 1101 to 1111, not in type order (see QelInstance)
     EventPageEnter = 1200,    // "name\ndescription" of host event n at 1200 + n
     EventUserEvent = 1212,
+    Contributors = 2019,      // the text of the Contributors box
+    NameInUse = 2222,
     UnableToLoadQel = 2224,
+    QelFileNotFound = 2254,
+    EnterInteger = 61712,         // the data exchange's refusals of a number field
+    EnterIntegerBetween = 61714,
+    EnterPositiveInteger = 61719,
 };
 }
 

@@ -1,6 +1,7 @@
 #include "ui/app/App.h"
 
 #include "model/audio/AudioSession.h"
+#include "model/document/Doc.h"
 #include "model/services/Services.h"
 #include "model/services/ThreadSleeper.h"
 #include "platform/SpawnProcessLauncher.h"
@@ -12,6 +13,9 @@
 #include "ui/document/PresentDocView.h"
 #include "ui/document/ProjectDocument.h"
 #include "ui/app/RecentFiles.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/Histories.h"
+#include "ui/dialogs/NewDialog.h"
 #include "ui/document/TextBridge.h"
 #include "ui/wx/WxActionEditors.h"
 #include "ui/wx/WxBusyCursor.h"
@@ -39,6 +43,10 @@ constexpr int kDesignTemplateId = 1002;
 constexpr int kExpertQuestion = 2115;
 constexpr int kBeginnerQuestion = 2116;
 constexpr char kRecentFilesGroup[] = "/Recent File List";
+constexpr char kSupportMail[] = "mailto:support@vemra.example";
+constexpr char kDefaultQelFile[] = "Lumbra.qel";
+constexpr char kFileDescription[] = "VemraLumbra authoring tool for interactive web page objects";
+constexpr char kLegalCopyright[] = "Copyright \xA9 Vemra. All rights reserved.";
 
 // The model asks for a presentation window before the main frame exists (never, in practice)
 // or after it is gone; then there is nothing to show.
@@ -82,10 +90,13 @@ wxDocTemplate* MakeTemplate(wxDocManager& manager, int id, wxClassInfo* viewClas
 struct App::Parts {
     std::unique_ptr<wxFileConfig> config;
     std::unique_ptr<WxSettings> settings;
+    // Pre-filled: the maker's web site and support address, and the default plug-in.
+    Histories histories{HistoryList({Frame::kWebPage, kSupportMail}), {}, {}, {}, {},
+                        HistoryList({kDefaultQelFile})};
     WxMessageService messages;
     WxFilePicker files;
     WxEventPump pump;
-    WxObjectDialogs dialogs;
+    WxObjectDialogs dialogs{histories.qelFile, files};
     WxTimerService timers;
     FramePresentationViews presentation;
     ThreadSleeper sleeper;
@@ -123,12 +134,19 @@ ProcessLauncher& App::GetLauncher() const
     return m_parts->launcher;
 }
 
+Histories& App::GetHistories() const
+{
+    return m_parts->histories;
+}
+
 void App::ReadVersionInfo()
 {
     // The program's own version block.
     m_version.productName = StringTable::Get(kApplicationTitleId);
     m_version.productVersion = LUMBRA_VERSION;
-    m_version.fileDescription = "VemraLumbra authoring tool";
+    m_version.privateBuild = LUMBRA_BUILD;
+    m_version.fileDescription = kFileDescription;
+    m_version.legalCopyright = kLegalCopyright;
 }
 
 bool App::OnInit()
@@ -212,9 +230,25 @@ void App::LoadToolsMenu()
 
 void App::OnFileNew()
 {
-    // The New dialog (Expert) and the set-up wizard (Beginner) come with later parts of the
-    // program; until then both levels make the new project and nothing more.
-    static_cast<void>(m_docManager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    int choice = NewDialog::kWithWizard;
+    if (m_options.userLevel == AppOptions::kExpert) {
+        NewDialog dialog(m_frame, NewDialog::kWithWizard);
+        if (dialog.ShowModal() != wxID_OK) {
+            return;
+        }
+        choice = dialog.GetChoice();
+    }
+    auto* project =
+        dynamic_cast<ProjectDocument*>(m_docManager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    if (project && choice == NewDialog::kWithWizard) {
+        static_cast<void>(project->GetModel().RunWizard());
+    }
+}
+
+void App::OnAbout()
+{
+    AboutDialog dialog(m_frame, m_version);
+    static_cast<void>(dialog.ShowModal());
 }
 
 void App::OnExpertMode()

@@ -4,6 +4,7 @@
 #include "ui/app/AppSettings.h"
 #include "ui/app/StartupCommandLine.h"
 #include "ui/app/ToolsMenu.h"
+#include "ui/app/VersionInfo.h"
 
 #include <wx/app.h>
 
@@ -14,24 +15,16 @@ class AudioSession;
 class Clipboard;
 class DocManager;
 class Frame;
+struct Histories;
 class ProcessLauncher;
 class Settings;
 class wxDocTemplate;
 class wxFileConfig;
 struct Services;
 
-// The version texts of the program, shown by the About box.
-struct VersionInfo {
-    std::string productName;
-    std::string productVersion;
-    std::string privateBuild;
-    std::string fileDescription;
-    std::string legalCopyright;
-};
-
 // The program: its start-up, its settings (read at start-up, written at exit), the document
 // templates, the window-system services every document uses, and the application commands
-// (File New, Expert Mode).
+// (File New, Expert Mode, About).
 class App : public wxApp {
 public:
     App();
@@ -45,6 +38,8 @@ public:
     // The desktop's clipboard and the starter of other programs (the browser of a preview).
     [[nodiscard]] Clipboard& GetClipboard() const;
     [[nodiscard]] ProcessLauncher& GetLauncher() const;
+    // What the combo boxes of the dialogs remember, for the program's run.
+    [[nodiscard]] Histories& GetHistories() const;
     [[nodiscard]] AppOptions& GetOptions() { return m_options; }
     [[nodiscard]] HintFlags& GetHints() { return m_hints; }
     [[nodiscard]] const ToolsMenu& GetTools() const { return m_tools; }
@@ -57,8 +52,11 @@ public:
 
     void ReadVersionInfo();
     void LoadToolsMenu();
-    // File New: a new project around the default plug-in.
+    // File New: a new project around the default plug-in, set up by the wizard unless an Expert
+    // chooses a blank one in the New dialog.
     void OnFileNew();
+    // About: the version texts in the About box.
+    void OnAbout();
     // Expert Mode: asks, then switches the user level and the menus.
     void OnExpertMode();
 

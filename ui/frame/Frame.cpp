@@ -52,8 +52,7 @@ constexpr int kToolbarButtons[] = {Cmd::Wizard,   0, Cmd::Play,     Cmd::Stop,
 // Commands that have no meaning with tabbed project windows, or whose dialogs come later.
 constexpr int kDisabledCommands[] = {Cmd::Cascade, Cmd::Tile,        Cmd::ArrangeIcons,
                                      Cmd::Split,   Cmd::CancelDrag,  Cmd::Options,
-                                     Cmd::TipOfTheDay, Cmd::About,   Cmd::InsertQel,
-                                     Cmd::RemoveQel};
+                                     Cmd::TipOfTheDay, Cmd::InsertQel, Cmd::RemoveQel};
 
 ScreenRect ToScreenRect(const wxRect& rect)
 {
@@ -140,6 +139,7 @@ void Frame::BindCommands()
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Close(true); }, m_closeRetry.GetId());
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_app.OnFileNew(); }, Cmd::FileNew);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_app.OnExpertMode(); }, Cmd::ExpertMode);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_app.OnAbout(); }, Cmd::About);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ActivatePresentationView(); },
          Cmd::ViewPresentation);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ActivateDesignView(); }, Cmd::ViewDesign);
@@ -165,6 +165,7 @@ void Frame::BindCommands()
 void Frame::BindUpdateRules()
 {
     auto enable = [](wxUpdateUIEvent& event) { event.Enable(true); };
+    Bind(wxEVT_UPDATE_UI, enable, Cmd::About);
     for (int command : {Cmd::FileNew, Cmd::Tutorials, Cmd::Samples, Cmd::WebPage,
                         Cmd::HelpTopics, Cmd::HelpFinder, Cmd::HelpContents, Cmd::ContextHelp}) {
         Bind(wxEVT_UPDATE_UI, enable, command);

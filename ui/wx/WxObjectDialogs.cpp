@@ -1,36 +1,33 @@
 #include "ui/wx/WxObjectDialogs.h"
 
-#include "model/document/Doc.h"
-#include "ui/document/TextBridge.h"
+#include "ui/dialogs/NameDialog.h"
+#include "ui/dialogs/QelFileDialog.h"
 
 #include <wx/app.h>
-#include <wx/filedlg.h>
-#include <wx/textdlg.h>
+
+namespace {
+
+wxWindow* Parent()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+} // namespace
 
 std::optional<std::string> WxObjectDialogs::AskQelFile()
 {
-    wxFileDialog dialog(wxTheApp->GetTopWindow(), "Insert Qel", wxEmptyString, "Lumbra.qel",
-                        "Qel Files (*.qel)|*.qel|All Files (*.*)|*.*",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    QelFileDialog dialog(Parent(), m_qelFiles, m_files);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return FromWx(dialog.GetPath());
+    return dialog.GetFileName();
 }
 
 std::optional<std::string> WxObjectDialogs::AskObjectName(Doc& document, std::string_view proposed)
 {
-    wxString name = ToWx(proposed);
-    for (;;) {
-        wxTextEntryDialog dialog(wxTheApp->GetTopWindow(), "Name of the Qel:", "Qel Name", name);
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        name = dialog.GetValue();
-        const std::string chosen = FromWx(name);
-        if (!chosen.empty() && !document.FindObject(chosen)) {
-            return chosen;
-        }
-        wxBell();
+    NameDialog dialog(Parent(), document, std::string(proposed));
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
     }
+    return dialog.GetObjectName();
 }

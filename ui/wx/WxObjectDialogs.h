@@ -2,10 +2,21 @@
 
 #include "model/services/ObjectDialogs.h"
 
-// Plain wx forms of the two dialogs of inserting a linked object (a file dialog and a name
-// prompt), standing in until the program's own dialogs with their history lists exist.
+class FilePicker;
+class HistoryList;
+
+// The program's plug-in file dialog (with its history) and name dialog over the top window.
 class WxObjectDialogs final : public ObjectDialogs {
 public:
+    // `qelFiles` (the plug-in file history) and `files` are borrowed and outlive this.
+    WxObjectDialogs(HistoryList& qelFiles, FilePicker& files) : m_qelFiles(qelFiles), m_files(files)
+    {
+    }
+
     std::optional<std::string> AskQelFile() override;
     std::optional<std::string> AskObjectName(Doc& document, std::string_view proposed) override;
+
+private:
+    HistoryList& m_qelFiles;
+    FilePicker& m_files;
 };

@@ -22,6 +22,10 @@
 #include "ui/document/ProjectDocument.h"
 #include "ui/document/TextBridge.h"
 #include "ui/app/ToolsMenu.h"
+#include "ui/app/VersionInfo.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/Histories.h"
+#include "ui/dialogs/NewDialog.h"
 #include "ui/present/ViewOutput.h"
 #include "ui/present/ViewPresent.h"
 #include "ui/present/ViewPresentFrame.h"
@@ -38,6 +42,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/testing.h>
 #include <wx/timer.h>
@@ -460,6 +465,89 @@ TEST_F(WindowTest, TheGenerateCommandsCopyWriteAndPreviewThePage)
 }
 
 // Last: the program is gone afterwards.
+// Answers a dialog of type T with `answer` once `look` has seen it (and set its controls).
+template <class T>
+class ExpectDialog final : public wxExpectModalBase<T, ExpectDialog<T>> {
+public:
+    ExpectDialog(std::function<void(T&)> look, int answer)
+        : m_look(std::move(look)), m_answer(answer)
+    {
+    }
+
+protected:
+    int OnInvoked(T* dialog) const override
+    {
+        m_look(*dialog);
+        return m_answer;
+    }
+
+private:
+    std::function<void(T&)> m_look;
+    int m_answer;
+};
+
+wxString LabelOf(wxWindow& dialog, int number)
+{
+    wxWindow* label = wxWindow::FindWindowByName(wxString::Format("%d", number), &dialog);
+    return label ? label->GetLabel() : wxString("(none)");
+}
+
+TEST_F(WindowTest, HelpAboutShowsTheVersionTextsAndExpertFileNewOffersTheNewDialog)
+{
+    ProjectDocument* start = CurrentProject();
+    const VersionInfo& version = wxGetApp().GetVersion();
+    EXPECT_EQ(version.productName, "VemraLumbra");
+    for (const std::string* text : {&version.productVersion, &version.privateBuild,
+                                    &version.fileDescription, &version.legalCopyright}) {
+        EXPECT_FALSE(text->empty());
+    }
+    // The histories start with the maker's addresses and the default plug-in, nothing else.
+    const Histories& histories = wxGetApp().GetHistories();
+    EXPECT_EQ(histories.url.GetEntries(),
+              (std::vector<std::string>{Frame::kWebPage, "mailto:support@vemra.example"}));
+    EXPECT_EQ(histories.qelFile.GetEntries(), std::vector<std::string>{"Lumbra.qel"});
+    EXPECT_TRUE(histories.condition.GetEntries().empty());
+    ASSERT_TRUE(IsEnabled(Cmd::About));
+    wxTEST_DIALOG(SendCommand(Cmd::About), ExpectDialog<AboutDialog>(
+                                               [&](AboutDialog& about) {
+                                                   EXPECT_EQ(LabelOf(about, 7001), "VemraLumbra");
+                                                   EXPECT_EQ(LabelOf(about, 7002),
+                                                             ToWx(version.productVersion));
+                                                   EXPECT_EQ(LabelOf(about, 7005),
+                                                             ToWx(version.legalCopyright));
+                                               },
+                                               wxID_OK));
+
+    AppOptions& options = wxGetApp().GetOptions();
+    const std::shared_ptr<void> beginner(nullptr,
+                                         [&](void*) { options.userLevel = AppOptions::kBeginner; });
+    options.userLevel = AppOptions::kExpert;
+    DocManager& manager = *wxGetApp().GetDocManager();
+    const size_t documents = manager.GetDocumentsVector().size();
+    wxTEST_DIALOG(SendCommand(Cmd::FileNew),
+                  ExpectDialog<NewDialog>([](NewDialog&) {}, wxID_CANCEL).Describe("cancelled"));
+    EXPECT_EQ(manager.GetDocumentsVector().size(), documents);
+    wxTEST_DIALOG(SendCommand(Cmd::FileNew), ExpectDialog<NewDialog>(
+                                                 [](NewDialog& dialog) {
+                                                     EXPECT_EQ(dialog.GetChoice(),
+                                                               NewDialog::kWithWizard);
+                                                     dialog.TransferDataToWindow();
+                                                     auto* blank = dynamic_cast<wxRadioButton*>(
+                                                         dialog.FindWindowByName("6302"));
+                                                     ASSERT_NE(blank, nullptr);
+                                                     blank->SetValue(true);
+                                                     EXPECT_TRUE(dialog.TransferDataFromWindow());
+                                                 },
+                                                 wxID_OK)
+                                                 .Describe("blank document"));
+    ASSERT_EQ(manager.GetDocumentsVector().size(), documents + 1);
+    wxDocument* made = manager.GetDocumentsVector().back();
+    EXPECT_NE(made, start);
+    EXPECT_TRUE(manager.CloseDocument(made, true));
+    PresentFrameOf(*start)->Activate();
+    EXPECT_TRUE(PumpUntil([&] { return CurrentProject() == start; }));
+}
+
 TEST_F(WindowTest, ClosingTheProgramDuringAPlayStopsThePlayFirst)
 {
     Doc& doc = CurrentProject()->GetModel();

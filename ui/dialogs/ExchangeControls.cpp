@@ -1,0 +1,97 @@
+#include "ui/dialogs/ExchangeControls.h"
+
+#include "ui/dialogs/HistoryList.h"
+#include "ui/document/TextBridge.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+
+std::string TextEntryAccess::GetText() const
+{
+    return FromWx(m_entry.GetValue());
+}
+
+void TextEntryAccess::SetText(std::string_view text)
+{
+    m_entry.ChangeValue(ToWx(text));
+}
+
+void TextEntryAccess::FocusAll()
+{
+    m_window.SetFocus();
+    m_entry.SelectAll();
+}
+
+namespace {
+
+class CheckBoxField final : public ExchangeField {
+public:
+    CheckBoxField(wxCheckBox& box, int& flag) : m_box(box), m_flag(flag) {}
+
+    void Write() override { m_box.SetValue(m_flag != 0); }
+    std::optional<FieldRefusal> Read() override
+    {
+        m_flag = m_box.GetValue() ? 1 : 0;
+        return std::nullopt;
+    }
+    void Focus() override { m_box.SetFocus(); }
+
+private:
+    wxCheckBox& m_box;
+    int& m_flag;
+};
+
+class RadioButtonsField final : public ExchangeField {
+public:
+    RadioButtonsField(std::vector<wxRadioButton*> buttons, int& index)
+        : m_buttons(std::move(buttons)), m_index(index),
+          m_none(new wxRadioButton(m_buttons.front()->GetParent(), wxID_ANY, wxEmptyString))
+    {
+        m_none->Hide();
+    }
+
+    void Write() override
+    {
+        const bool inRange = m_index >= 0 && static_cast<size_t>(m_index) < m_buttons.size();
+        (inRange ? m_buttons[static_cast<size_t>(m_index)] : m_none)->SetValue(true);
+    }
+    std::optional<FieldRefusal> Read() override
+    {
+        m_index = -1;
+        for (size_t i = 0; i < m_buttons.size(); ++i) {
+            if (m_buttons[i]->GetValue()) {
+                m_index = static_cast<int>(i);
+                break;
+            }
+        }
+        return std::nullopt;
+    }
+    void Focus() override { m_buttons.front()->SetFocus(); }
+
+private:
+    std::vector<wxRadioButton*> m_buttons; // borrowed, children of the dialog
+    int& m_index;
+    wxRadioButton* m_none; // a child of the buttons' parent
+};
+
+} // namespace
+
+std::unique_ptr<ExchangeField> CheckField(wxCheckBox& box, int& flag)
+{
+    return std::make_unique<CheckBoxField>(box, flag);
+}
+
+std::unique_ptr<ExchangeField> RadioField(std::vector<wxRadioButton*> buttons, int& index)
+{
+    return std::make_unique<RadioButtonsField>(std::move(buttons), index);
+}
+
+void FillCombo(const HistoryList& history, wxComboBox& combo)
+{
+    const wxString text = combo.GetValue();
+    for (const std::string& entry : history.ComboEntries()) {
+        combo.Append(ToWx(entry));
+    }
+    combo.ChangeValue(text);
+}

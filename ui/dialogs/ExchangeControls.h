@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ExchangeField.h"
+
+#include <memory>
+#include <vector>
+
+class HistoryList;
+class wxCheckBox;
+class wxComboBox;
+class wxRadioButton;
+class wxTextEntry;
+class wxWindow;
+
+// The wx controls as the data exchange reaches them.
+
+// An edit field or the edit of a combo box; `window` and `entry` are the same control.
+class TextEntryAccess final : public TextAccess {
+public:
+    TextEntryAccess(wxWindow& window, wxTextEntry& entry) : m_window(window), m_entry(entry) {}
+
+    [[nodiscard]] std::string GetText() const override;
+    void SetText(std::string_view text) override;
+    void FocusAll() override;
+
+private:
+    wxWindow& m_window;
+    wxTextEntry& m_entry;
+};
+
+// A check box carried as an int flag: 0 unchecked, anything else checked; read back 0 or 1.
+[[nodiscard]] std::unique_ptr<ExchangeField> CheckField(wxCheckBox& box, int& flag);
+
+// Radio buttons carried as the index of the checked one; -1 or any index beyond them shows none
+// checked, and none checked reads back -1. The buttons form one group (the first made with
+// wxRB_GROUP) and are the last radio buttons made in their parent: a GTK group always has one
+// button checked, so the field adds a hidden one to the group that stands for none.
+[[nodiscard]] std::unique_ptr<ExchangeField> RadioField(std::vector<wxRadioButton*> buttons,
+                                                        int& index);
+
+// Appends the history's entries to the combo's list; its edit text stays as it was.
+void FillCombo(const HistoryList& history, wxComboBox& combo);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/DataExchange.h"
+#include "ui/wx/WxMessageService.h"
+
+#include <wx/dialog.h>
+
+#include <memory>
+#include <vector>
+
+class TextEntryAccess;
+class wxSizer;
+class wxTextEntry;
+
+// The buttons that end a dialog.
+enum class DialogButtons { OkCancel, OkOnly };
+
+// The common form of the program's modal dialogs: made on the caller's stack with its carried
+// values, run with ShowModal, and read by the caller only when that returned wxID_OK. The
+// carried values reach the controls when the dialog opens and come back through the dialog's
+// DataExchange when OK is pressed; a refused field keeps it open. Escape and the title bar's
+// close button end it with wxID_CANCEL, also where OK is its only button.
+class ExchangeDialog : public wxDialog {
+public:
+    ~ExchangeDialog() override;
+
+    // The carried values into the controls (when the dialog opens); back (when OK is pressed),
+    // false when a field was refused or AcceptValues said no.
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+protected:
+    ExchangeDialog(wxWindow* parent, const wxString& title, long style = wxDEFAULT_DIALOG_STYLE);
+
+    [[nodiscard]] DataExchange& Exchange() { return m_exchange; }
+    // The text of `control` as the exchange reaches it; kept as long as the dialog.
+    [[nodiscard]] TextAccess& Access(wxWindow& window, wxTextEntry& entry);
+    // Lays out `body` above a row of `buttons` (OK the default) and sizes the dialog to fit.
+    void Finish(wxSizer* body, DialogButtons buttons);
+    [[nodiscard]] MessageService& Messages() { return m_messages; }
+
+    // OK's checks beyond the fields, once every field was read; false keeps the dialog open
+    // (after saying why).
+    [[nodiscard]] virtual bool AcceptValues() { return true; }
+
+private:
+    void OnCharHook(wxKeyEvent& event);
+    // Cancel, the close button: the dialog ends with wxID_CANCEL.
+    void OnClose();
+
+    DataExchange m_exchange;
+    std::vector<std::unique_ptr<TextEntryAccess>> m_accesses;
+    WxMessageService m_messages;
+};
+
+// A control's name is the number the program has always given it, so that tests and help find
+// it (the numbers themselves collide with wx's own ids).
+[[nodiscard]] wxString ControlName(int number);
