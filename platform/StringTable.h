@@ -12,6 +12,9 @@ enum Id : int {
     EventPageEnter = 1200,    // "name\ndescription" of host event n at 1200 + n
     EventUserEvent = 1212,
     UnableToLoadQel = 2224,
+    MissingQelEntryPoint = 2900, // a Qel file that lacks one of the object exports
+    QelTotalTooLarge = 2902,     // a Qel file that reports more events or actions than may be
+    LoadOutsideQel = 2903,       // the question before loading a Qel file from elsewhere
 };
 }
 

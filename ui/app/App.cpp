@@ -1,6 +1,7 @@
 #include "ui/app/App.h"
 
 #include "model/audio/AudioSession.h"
+#include "model/plugin/PluginApprovals.h"
 #include "model/services/Services.h"
 #include "model/services/ThreadSleeper.h"
 #include "platform/SpawnProcessLauncher.h"
@@ -96,6 +97,7 @@ struct App::Parts {
     WxBusyCursor busy;
     WxClipboard clipboard;
     SpawnProcessLauncher launcher;
+    PluginApprovals approvals;
     std::unique_ptr<Services> services;
 };
 
@@ -142,7 +144,8 @@ bool App::OnInit()
     Parts& p = *m_parts;
     p.services = std::make_unique<Services>(Services{p.messages, p.files, p.pump, *p.settings,
                                                      p.dialogs, m_hints, p.timers, p.presentation,
-                                                     p.sleeper, p.editors, p.audio, p.busy});
+                                                     p.sleeper, p.editors, p.audio, p.busy,
+                                                     p.approvals});
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         arguments.push_back(FromWx(argv[i]));
