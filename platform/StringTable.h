@@ -15,6 +15,7 @@ enum Id : int {
     MissingQelEntryPoint = 2900, // a Qel file that lacks one of the object exports
     QelTotalTooLarge = 2902,     // a Qel file that reports more events or actions than may be
     LoadOutsideQel = 2903,       // the question before loading a Qel file from elsewhere
+    AudioTooLarge = 2904,        // a clip above AudioClip::kMaxFileBytes, refused at play
 };
 }
 

@@ -448,6 +448,13 @@ void QelInstance::LoadAudio()
         const WaitCursor wait(m_document->GetServices().busy);
         m_clips.push_back(
             std::make_unique<AudioClip>(m_audioUser->GetSession(), NativePath(name)));
+        if (m_clips.back()->GetLoadResult() == ClipLoad::TooLarge) {
+            const std::string refused = StringTable::Format(
+                Str::AudioTooLarge,
+                {name, IntToString(static_cast<int>(AudioClip::kMaxFileBytes >> 20))});
+            Output(refused, OutputPane::Console);
+            Output(refused, OutputPane::StatusLine);
+        }
     }
     const std::vector<uint16_t> pending = m_pendingRepeatPlays;
     for (const uint16_t index : pending) {

@@ -1,5 +1,6 @@
 #include "sign/display/SignFont.h"
 
+#include "platform/RegularFile.h"
 #include "platform/StringTable.h"
 #include "util/Utility.h"
 
@@ -109,18 +110,10 @@ SignFont::ReadResult SignFont::Read(std::span<const uint8_t> bytes, std::string_
 
 SignFont::ReadResult SignFont::ReadFile(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(NativePath(path).c_str(), "rb"),
-                                               std::fclose);
-    if (!file)
+    const RegularFile::Contents contents = RegularFile::Read(NativePath(path), kMaxFileBytes);
+    if (contents.error != FileError::None)
         return Refuse(FontError::CannotOpen, kCannotOpen, {path});
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    if (std::ferror(file.get()))
-        return Refuse(FontError::CannotOpen, kCannotOpen, {path});
-    return Read(bytes, path);
+    return Read(contents.bytes, path);
 }
 
 void SignFont::AddGlyph(uint16_t code, std::unique_ptr<Glyph> glyph)
