@@ -1,6 +1,7 @@
 #include "ui/app/App.h"
 
 #include "model/audio/AudioSession.h"
+#include "model/audio/TemporaryFile.h"
 #include "model/plugin/PluginApprovals.h"
 #include "model/services/Services.h"
 #include "model/services/ThreadSleeper.h"
@@ -24,6 +25,8 @@
 #include "ui/wx/WxObjectDialogs.h"
 #include "ui/wx/WxSettings.h"
 #include "ui/wx/WxTimerService.h"
+
+#include <csignal>
 
 #include <wx/docview.h>
 #include <wx/fileconf.h>
@@ -133,8 +136,31 @@ void App::ReadVersionInfo()
     m_version.fileDescription = "VemraLumbra authoring tool";
 }
 
+void App::OnQuitSignal(int /*signal*/)
+{
+    // wx calls this from the event loop, not from the signal, so anything may be done here.
+    wxGetApp().QuitCleanly();
+}
+
+void App::QuitCleanly()
+{
+    // Closing the main window stops every play first and closes the documents; the mixer
+    // session, and with it the temporary wave file, goes when the program ends.
+    if (m_frame) {
+        m_frame->Close(true);
+        return;
+    }
+    ExitMainLoop();
+}
+
 bool App::OnInit()
 {
+    // What a killed run left in the temporary folder goes before this run makes its own.
+    static_cast<void>(TemporaryFile::RemoveLeftovers());
+    // The session's end (SIGTERM) and Ctrl+C in a terminal (SIGINT) quit as closing the main
+    // window does, rather than ending the process where it stands.
+    SetSignalHandler(SIGTERM, &App::OnQuitSignal);
+    SetSignalHandler(SIGINT, &App::OnQuitSignal);
     ReadVersionInfo();
     SetVendorName(kVendor);
     SetAppName(ToWx(StringTable::Get(kApplicationTitleId)));
