@@ -66,15 +66,14 @@ struct Temporary {
     std::string path; // "" for an unnamed file (O_TMPFILE), which leaves nothing when killed
 };
 
-Temporary MakeTemporary(const std::string& target)
+enum class TemporaryKind { Unnamed, Named };
+
+Temporary MakeTemporary(const std::string& target, TemporaryKind kind)
 {
-    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    const std::string where = folder.empty() ? std::string(".") : folder.string();
-    // An unnamed file in the target's folder has no name until it is complete, so a save that
-    // is interrupted, even by kill -9, leaves nothing. Not every file system supports it.
-    const int unnamed = open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (unnamed >= 0) {
-        return {unnamed, {}};
+    if (kind == TemporaryKind::Unnamed) {
+        const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+        const std::string where = folder.empty() ? std::string(".") : folder.string();
+        return {open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600), {}};
     }
     std::string named = target + ".XXXXXX";
     return {mkstemp(named.data()), named};
@@ -119,27 +118,31 @@ std::string ModeFor(const std::string& target, mode_t& mode)
     return {};
 }
 
-} // namespace
+// The outcome of one attempt: 0 or the error number, and whether the file system refused the
+// unnamed file itself (then a named one is tried).
+struct Attempt {
+    int error = 0;
+    bool unsupported = false;
+};
 
-std::string AtomicFileWriter::Write(const std::string& path, std::span<const uint8_t> bytes)
+Attempt WriteThrough(const std::string& target, std::span<const uint8_t> bytes, mode_t mode,
+                     TemporaryKind kind)
 {
-    const std::string target = TargetOf(path);
-    mode_t mode = 0;
-    if (std::string refused = ModeFor(target, mode); !refused.empty()) {
-        return refused;
-    }
-    Temporary temporary = MakeTemporary(target);
+    Temporary temporary = MakeTemporary(target, kind);
     if (temporary.descriptor < 0) {
-        return std::strerror(errno);
+        return {errno, kind == TemporaryKind::Unnamed};
     }
     // The temporary file is made for this user only; the result is an ordinary document.
     static_cast<void>(fchmod(temporary.descriptor, mode));
     bool ok = WriteAll(temporary.descriptor, bytes) && fsync(temporary.descriptor) == 0;
     int error = ok ? 0 : errno;
+    bool unsupported = false;
     if (ok && temporary.path.empty()) {
         temporary.path = LinkTemporary(temporary.descriptor, target);
         ok = !temporary.path.empty();
         error = ok ? 0 : errno;
+        // Without /proc, say, the file cannot be named; nothing of it is left to remove.
+        unsupported = !ok;
     }
     if (close(temporary.descriptor) != 0 && ok) {
         ok = false;
@@ -149,11 +152,26 @@ std::string AtomicFileWriter::Write(const std::string& path, std::span<const uin
         ok = false;
         error = errno;
     }
-    if (!ok) {
-        if (!temporary.path.empty()) {
-            std::remove(temporary.path.c_str());
-        }
-        return std::strerror(error);
+    if (!ok && !temporary.path.empty()) {
+        std::remove(temporary.path.c_str());
     }
-    return {};
+    return {ok ? 0 : error, unsupported};
+}
+
+} // namespace
+
+std::string AtomicFileWriter::Write(const std::string& path, std::span<const uint8_t> bytes)
+{
+    const std::string target = TargetOf(path);
+    mode_t mode = 0;
+    if (std::string refused = ModeFor(target, mode); !refused.empty()) {
+        return refused;
+    }
+    // An unnamed file in the target's folder has no name until it is complete, so a save that
+    // is interrupted, even by kill -9, leaves nothing. Not every file system supports it.
+    Attempt attempt = WriteThrough(target, bytes, mode, TemporaryKind::Unnamed);
+    if (attempt.unsupported) {
+        attempt = WriteThrough(target, bytes, mode, TemporaryKind::Named);
+    }
+    return attempt.error == 0 ? std::string() : std::strerror(attempt.error);
 }
