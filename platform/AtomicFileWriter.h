@@ -6,7 +6,8 @@
 
 // Replaces a file only once its new content is complete: the bytes go to a new file beside
 // `path` that is then renamed over it, so a failed write leaves the old file as it was and
-// never a half-written one.
+// never a half-written one. Where the file system allows, the new file has no name until it is
+// complete (O_TMPFILE, then linkat), so that even a killed save leaves nothing behind.
 class AtomicFileWriter {
 public:
     // Empty on success, otherwise a short reason (the system's error text). `path` is the

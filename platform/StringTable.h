@@ -14,6 +14,10 @@ enum Id : int {
     Contributors = 2019,      // the text of the Contributors box
     NameInUse = 2222,
     UnableToLoadQel = 2224,
+    MissingQelEntryPoint = 2900, // a Qel file that lacks one of the object exports
+    QelTotalTooLarge = 2902,     // a Qel file that reports more events or actions than may be
+    LoadOutsideQel = 2903,       // the question before loading a Qel file from elsewhere
+    AudioTooLarge = 2904,        // a clip above AudioClip::kMaxFileBytes, refused at play
     QelFileNotFound = 2254,
     EnterInteger = 61712,         // the data exchange's refusals of a number field
     EnterIntegerBetween = 61714,

@@ -194,12 +194,15 @@ void Action::LoadOwner(Archive& archive)
             return;
         }
         if (target != m_owner) {
+            // The action was counted for the object that made it; the count moves with it, so
+            // a loaded or pasted chart gives every object the count its actions imply.
+            if (m_owner) {
+                m_owner->RemoveReference();
+            }
             ReleaseInstance();
             Bind(target, nullptr);
+            target->AddReference();
         }
-    }
-    if (m_owner) {
-        m_owner->AddReference();
     }
 }
 

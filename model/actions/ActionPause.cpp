@@ -9,7 +9,7 @@
 #include "util/Utility.h"
 
 ActionPause::ActionPause(QelInstance* owner, ChartPoint position, QelInitialValues values)
-    : Action(owner, kType, position, nullptr), m_tenths(InitialInt(values, 0, 0))
+    : Action(owner, kType, position, nullptr), m_tenths(ActionTimer::ClampTenths(InitialInt(values, 0, 0)))
 {
 }
 
@@ -17,6 +17,7 @@ void ActionPause::Serialize(Archive& archive)
 {
     Action::Serialize(archive);
     archive.Transfer(m_tenths);
+    m_tenths = ActionTimer::ClampTenths(m_tenths);
 }
 
 int ActionPause::Edit()

@@ -7,14 +7,15 @@ class ActionPause final : public Action {
 public:
     static constexpr int kType = 6;
 
-    // Initial value 0: the duration in tenths (default 0).
+    // Initial value 0: the duration in tenths (default 0; at most ActionTimer::kMaxTenths, also
+    // when read from a file).
     ActionPause(QelInstance* owner, ChartPoint position, QelInitialValues values);
 
     // Record payload: the tenths, as an unsigned 32-bit value.
     void Serialize(Archive& archive) override;
     // The Pause dialog on the duration.
     [[nodiscard]] int Edit() override;
-    // Sleeps tenths x 100 milliseconds (not at all for 0 or less).
+    // Sleeps tenths x 100 milliseconds (not at all for 0 or less, at most an hour).
     [[nodiscard]] Action* Execute() override;
     [[nodiscard]] std::string Generate() const override;
     // "Pause for mm:ss.t".

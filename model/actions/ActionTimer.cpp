@@ -12,13 +12,18 @@
 
 ActionTimer::ActionTimer(QelInstance* owner, ChartPoint position, QelInitialValues values)
     : Action(owner, kType, position, nullptr), m_timerId(InitialInt(values, 0, 0)),
-      m_tenths(InitialInt(values, 1, 0))
+      m_tenths(ClampTenths(InitialInt(values, 1, 0)))
 {
+}
+
+int ActionTimer::ClampTenths(int tenths)
+{
+    return std::min(tenths, kMaxTenths);
 }
 
 int ActionTimer::ToMilliseconds(int tenths)
 {
-    const int64_t milliseconds = int64_t{tenths} * 100;
+    const int64_t milliseconds = int64_t{ClampTenths(tenths)} * 100;
     return static_cast<int>(std::clamp<int64_t>(milliseconds, std::numeric_limits<int>::min(),
                                                 std::numeric_limits<int>::max()));
 }
@@ -28,6 +33,7 @@ void ActionTimer::Serialize(Archive& archive)
     Action::Serialize(archive);
     archive.Transfer(m_timerId);
     archive.Transfer(m_tenths);
+    m_tenths = ClampTenths(m_tenths);
 }
 
 int ActionTimer::Edit()

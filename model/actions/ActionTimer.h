@@ -8,7 +8,8 @@ class ActionTimer final : public Action {
 public:
     static constexpr int kType = 4;
 
-    // Initial values 0: the timer id, 1: the duration in tenths (defaults 0, 0).
+    // Initial values 0: the timer id, 1: the duration in tenths (defaults 0, 0; at most
+    // kMaxTenths, also when read from a file).
     ActionTimer(QelInstance* owner, ChartPoint position, QelInitialValues values);
 
     // Record payload: the timer id, then the tenths.
@@ -25,7 +26,13 @@ public:
     [[nodiscard]] int GetTimerId() const { return m_timerId; }
     [[nodiscard]] int GetTenths() const { return m_tenths; }
 
-    // Tenths of a second as milliseconds, saturated to the 32-bit range.
+    // The longest duration the Timer and Pause dialogs offer (59:59.9). A longer one read from
+    // a file or handed in by a plug-in would hold the user interface thread (Pause) for days.
+    static constexpr int kMaxTenths = 35999;
+
+    // `tenths` cut down to kMaxTenths; shorter and negative durations stay as they are.
+    [[nodiscard]] static int ClampTenths(int tenths);
+    // Tenths of a second (clamped to kMaxTenths) as milliseconds, saturated to the 32-bit range.
     [[nodiscard]] static int ToMilliseconds(int tenths);
 
 private:

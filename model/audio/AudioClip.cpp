@@ -1,6 +1,7 @@
 #include "model/audio/AudioClip.h"
 
 #include "model/audio/AudioSession.h"
+#include "platform/RegularFile.h"
 
 #include <array>
 #include <limits>
@@ -32,11 +33,6 @@ constexpr std::array<uint8_t, 256> kPcm = [] {
     }
     return table;
 }();
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 [[nodiscard]] bool ReadBigEndian(std::FILE& file, uint32_t& value)
 {
@@ -118,8 +114,8 @@ bool AudioClip::CheckHeader(std::FILE& file)
 
 bool AudioClip::CheckFile(const std::string& path)
 {
-    const FilePtr file(std::fopen(path.c_str(), "rb"));
-    return file && CheckHeader(*file);
+    const RegularFile::Opened opened = RegularFile::Open(path, kMaxFileBytes);
+    return opened.file && CheckHeader(*opened.file);
 }
 
 bool AudioClip::WriteWaveHeader(std::FILE& file, uint32_t samples)
@@ -183,13 +179,19 @@ bool AudioClip::Load(const std::string& path)
 {
     Stop();
     FreeWave();
+    m_loadResult = ClipLoad::Refused;
     const std::string wavePath = m_session.GetWaveFilePath();
     if (!m_session.IsOpen() || wavePath.empty()) {
         return false;
     }
-    FilePtr input(std::fopen(path.c_str(), "rb"));
+    RegularFile::Opened input = RegularFile::Open(path, kMaxFileBytes);
+    if (input.error == FileError::TooLarge) {
+        m_loadResult = ClipLoad::TooLarge;
+        return false;
+    }
     FilePtr output(std::fopen(wavePath.c_str(), "wb"));
-    if (!input || !output || !CheckHeader(*input) || !ConvertFile(*input, *output)) {
+    if (!input.file || !output || !CheckHeader(*input.file) ||
+        !ConvertFile(*input.file, *output)) {
         return false;
     }
     if (std::fclose(output.release()) != 0) {
@@ -197,6 +199,7 @@ bool AudioClip::Load(const std::string& path)
     }
     m_wave = m_session.GetMixer().OpenWave(m_session.GetHandle(), wavePath);
     m_opening = m_session.GetOpening();
+    m_loadResult = ClipLoad::Loaded;
     return true;
 }
 

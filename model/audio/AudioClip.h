@@ -13,6 +13,9 @@ class MixerListener;
 // Whether a clip plays once or repeats until it is stopped.
 enum class AudioRepeat { Once, Forever };
 
+// What the last load of a clip came to.
+enum class ClipLoad { NotTried, Loaded, Refused, TooLarge };
+
 // One Sun .au file (8000 Hz, mono, 8-bit mu-law) made playable: its samples are converted into
 // the session's temporary RIFF WAVE file (8-bit unsigned PCM) and handed to the mixer, which
 // keeps them in memory. A clip is loaded (it has a wave) or not, and holds a mixer channel or
@@ -27,6 +30,10 @@ public:
     static constexpr int kBadFormatMessage = 2262;
     // Bytes of the RIFF WAVE header written before the samples.
     static constexpr size_t kWaveHeaderSize = 44;
+    // The largest .au file taken: 70 minutes at 8000 bytes a second, far more than a page
+    // plays, and converted (on the user interface thread) in well under a second. Larger files,
+    // and anything but a regular file, are refused.
+    static constexpr uint64_t kMaxFileBytes = 32 * 1024 * 1024;
 
     // Loads `path` when the session is open and the path is not empty; otherwise the clip
     // never loads.
@@ -37,7 +44,8 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // True when `path` is an .au file a clip can play: a readable header of six big-endian
+    // True when `path` is a regular file of at most kMaxFileBytes that a clip can play: a
+    // readable header of six big-endian
     // words with the magic ".snd", an offset of 24 or more that is not past the end, encoding 1
     // (mu-law), rate 8000 and one channel. The size word is ignored.
     [[nodiscard]] static bool CheckFile(const std::string& path);
@@ -56,6 +64,8 @@ public:
     void Stop();
 
     [[nodiscard]] bool IsLoaded() const { return m_wave != MixerWave::None; }
+    // TooLarge when the last Load refused a file above kMaxFileBytes.
+    [[nodiscard]] ClipLoad GetLoadResult() const { return m_loadResult; }
     [[nodiscard]] MixerWave GetWave() const { return m_wave; }
     // 0 to 7, or -1 while the clip holds no channel.
     [[nodiscard]] int GetChannel() const { return m_channel; }
@@ -79,6 +89,7 @@ private:
     MixerWave m_wave = MixerWave::None;
     int m_channel = -1;
     uint64_t m_opening = 0;
+    ClipLoad m_loadResult = ClipLoad::NotTried;
 };
 
 // The G.711 mu-law expansion of `byte` to a signed 16-bit sample.

@@ -1,6 +1,11 @@
 #include "model/audio/TemporaryFile.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -10,6 +15,36 @@ std::string TemporaryRoot()
 {
     const char* root = std::getenv("TMPDIR");
     return root != nullptr && *root != '\0' ? root : "/tmp";
+}
+
+constexpr std::string_view kFolderPrefix = "lumbra-";
+// mkdtemp replaces the last six characters.
+constexpr size_t kRandomPart = 6;
+
+// The owner's process id in a folder name "lumbra-<pid>-XXXXXX", none for other names.
+std::optional<pid_t> OwnerOf(std::string_view name)
+{
+    if (!name.starts_with(kFolderPrefix) || name.size() < kFolderPrefix.size() + 2 + kRandomPart) {
+        return std::nullopt;
+    }
+    const std::string_view digits =
+        name.substr(kFolderPrefix.size(), name.size() - kFolderPrefix.size() - kRandomPart - 1);
+    if (name[name.size() - kRandomPart - 1] != '-' || digits.empty() || digits.size() > 9) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        pid = pid * 10 + (c - '0');
+    }
+    return pid > 0 ? std::optional<pid_t>(pid) : std::nullopt;
+}
+
+bool IsProcessGone(pid_t pid)
+{
+    return kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 // mkdtemp and mkstemps fill in the X's of a writable buffer.
@@ -28,7 +63,9 @@ TemporaryFile::TemporaryFile(std::string folder, std::string path)
 std::unique_ptr<TemporaryFile> TemporaryFile::Create(std::string_view prefix,
                                                      std::string_view suffix)
 {
-    std::vector<char> folder = Template(TemporaryRoot() + "/lumbra-XXXXXX");
+    // The owner's process id in the name lets a later start find what a killed run left.
+    std::vector<char> folder = Template(TemporaryRoot() + "/" + std::string(kFolderPrefix) +
+                                        std::to_string(getpid()) + "-XXXXXX");
     if (mkdtemp(folder.data()) == nullptr) {
         return nullptr;
     }
@@ -48,4 +85,24 @@ TemporaryFile::~TemporaryFile()
 {
     unlink(m_path.c_str());
     rmdir(m_folder.c_str());
+}
+
+int TemporaryFile::RemoveLeftovers()
+{
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TemporaryRoot(), error)) {
+        const std::string name = entry.path().filename().string();
+        const std::optional<pid_t> owner = OwnerOf(name);
+        struct stat status {};
+        // Only this user's own folders, never through a link; a live owner keeps its folder.
+        if (!owner || lstat(entry.path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+            status.st_uid != getuid() || !IsProcessGone(*owner)) {
+            continue;
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+        ++removed;
+    }
+    return removed;
 }

@@ -5,14 +5,19 @@
 #include <string_view>
 
 // An empty file with an unpredictable name, alone in a folder of its own that only this user
-// may enter (under $TMPDIR, else /tmp). Whoever knows the path may reopen it safely. The file
-// and its folder are removed when the object is destroyed.
+// may enter (under $TMPDIR, else /tmp), named "lumbra-<process id>-XXXXXX". Whoever knows the
+// path may reopen it safely. The file and its folder are removed when the object is destroyed;
+// what a killed program left is removed by the next start (RemoveLeftovers).
 class TemporaryFile {
 public:
     // Null when the folder or the file cannot be made.
     [[nodiscard]] static std::unique_ptr<TemporaryFile> Create(std::string_view prefix,
                                                                 std::string_view suffix);
     ~TemporaryFile();
+
+    // Removes this user's temporary folders whose owner process is gone; returns how many.
+    // Called once at program start.
+    static int RemoveLeftovers();
 
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;

@@ -11,6 +11,7 @@
 #include "model/document/PresentationViews.h"
 #include "model/document/BrowserCommand.h"
 #include "model/document/PageGenerator.h"
+#include "model/plugin/PluginApprovals.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveError.h"
@@ -160,8 +161,19 @@ QelInstance* Doc::FindObjectById(int id) const
 
 QelInstance* Doc::AddLinkedObject(std::string_view path)
 {
+    return AdoptLinkedObject(LoadLinkedObject(path), path);
+}
+
+std::unique_ptr<QelInstance> Doc::LoadLinkedObject(std::string_view path)
+{
     auto object = std::make_unique<QelInstance>();
-    if (!object->Load(this, path, ObjectRole::Linked)) {
+    static_cast<void>(object->Load(this, path, ObjectRole::Linked));
+    return object;
+}
+
+QelInstance* Doc::AdoptLinkedObject(std::unique_ptr<QelInstance> object, std::string_view path)
+{
+    if (!object->GetPluginHandle()) {
         return nullptr;
     }
     object->SetPath(std::string(path));
@@ -249,9 +261,17 @@ void Doc::OnInsertQel()
     if (!name) {
         return;
     }
-    QelInstance* object = AddLinkedObject(*file);
+    // The user chose this file, so it loads without the question about files from elsewhere.
+    m_services.approvals.Approve(AbsolutePath(*file));
+    std::unique_ptr<QelInstance> loaded = LoadLinkedObject(*file);
+    const bool reported = loaded->HasReportedLoadFailure();
+    QelInstance* object = AdoptLinkedObject(std::move(loaded), *file);
     if (!object) {
-        m_services.messages.Show(kNotAQelMessage, {*file}, MessageButtons::Ok, MessageIcon::Stop);
+        // One message a failure: the loader's own reason when it gave one.
+        if (!reported) {
+            m_services.messages.Show(kNotAQelMessage, {*file}, MessageButtons::Ok,
+                                     MessageIcon::Stop);
+        }
         return;
     }
     object->SetName(*name);

@@ -82,7 +82,8 @@ public:
     // The first linked object with id `id`; never the project object.
     [[nodiscard]] QelInstance* FindObjectById(int id) const override;
     // Loads `path` as a new linked object named "NewQel" with id 0; nullptr when it does not
-    // load (the loader has asked about a missing file).
+    // load (the loader has asked about a missing file or a file from outside the program's
+    // folder).
     QelInstance* AddLinkedObject(std::string_view path);
     // Removes and deletes `object` unless actions still target it (message 2202) or its count
     // is negative (no message), or while the document is in play (no message: its library may
@@ -213,6 +214,10 @@ private:
     [[nodiscard]] bool ProjectActionsTarget(const QelInstance& object) const;
     void RemoveProjectActionsOf(const QelInstance& object);
     [[nodiscard]] std::string NextLinkedName();
+    // A new instance with `path` loaded, or not when the load failed.
+    [[nodiscard]] std::unique_ptr<QelInstance> LoadLinkedObject(std::string_view path);
+    // Appends `object` with its path when it is loaded; nullptr (and `object` gone) otherwise.
+    QelInstance* AdoptLinkedObject(std::unique_ptr<QelInstance> object, std::string_view path);
     void TransferHeader(Archive& archive);
     void LoadLinkedObjects(Archive& archive, int count);
     void DiscardFailedLoad();

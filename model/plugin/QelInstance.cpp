@@ -11,6 +11,7 @@
 #include "model/plugin/HostCallbacks.h"
 #include "model/plugin/HostCatalogue.h"
 #include "model/plugin/ObjectDocument.h"
+#include "model/plugin/PluginApprovals.h"
 #include "model/services/MessageService.h"
 #include "model/services/Services.h"
 #include "model/services/TimerService.h"
@@ -73,6 +74,14 @@ std::string ReadBraced(std::string_view text, size_t& position)
     return expression;
 }
 
+// "C:\\Lumbra\\X.qel" or "C:X.qel": a drive letter and a colon.
+bool IsWindowsDrivePath(std::string_view path)
+{
+    const auto letter = static_cast<unsigned char>(path.empty() ? 0 : path[0]);
+    return path.size() >= 2 && path[1] == ':' &&
+           ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'));
+}
+
 // A picture from the plug-in that could not be drawn safely is dropped here rather than by
 // every caller.
 QelBitmapPtr AdoptBitmap(QelBitmap* raw)
@@ -109,38 +118,88 @@ bool QelInstance::Load(ObjectDocument* document, std::string_view path, ObjectRo
     }
     m_document = document;
     m_projectObject = role == ObjectRole::Project;
+    m_loadFailureReported = false;
     m_engine.SetMessageService(document ? &document->GetServices().messages : nullptr);
     if (!OpenLibrary(path)) {
         return false;
     }
     m_entry.QelCheck = m_library.Function<QelCheckFn>("QelCheck");
     if (!m_entry.QelCheck || m_entry.QelCheck() == 0) {
-        m_entry = {};
-        m_actionEntry = {};
-        m_library.Unload();
+        ReleaseLibrary();
         return false;
     }
     if (const char* missing = BindObjectExports()) {
         const std::string file = m_library.Path();
-        m_entry = {};
-        m_actionEntry = {};
-        m_library.Unload();
-        if (m_document) {
-            m_document->GetServices().messages.Show(kMissingEntryPointMessage, {file, missing},
-                                                    MessageButtons::Ok, MessageIcon::Stop);
-        }
+        ReleaseLibrary();
+        ReportLoadFailure(Str::MissingQelEntryPoint, {file, missing});
         return false;
     }
     m_object = m_entry.QelCreate(this, &GetHostCallbacks());
     if (!m_object) {
-        m_entry = {};
-        m_actionEntry = {};
-        m_library.Unload();
+        ReleaseLibrary();
+        return false;
+    }
+    if (!CheckTotals()) {
+        m_entry.QelDestroy(std::exchange(m_object, nullptr));
+        ReleaseLibrary();
         return false;
     }
     m_name = kDefaultName;
     CreateCharts();
     return true;
+}
+
+bool QelInstance::CheckTotals()
+{
+    struct Total {
+        const char* name;
+        int value;
+        int limit;
+    };
+    const Total totals[] = {{"EventTotal", m_entry.EventTotal(m_object), kMaxEventTotal},
+                            {"ActionTotal", m_entry.ActionTotal(m_object), kMaxActionTotal}};
+    for (const Total& total : totals) {
+        if (total.value > total.limit) {
+            ReportLoadFailure(Str::QelTotalTooLarge,
+                              {m_library.Path(), total.name, IntToString(total.value),
+                               IntToString(total.limit)});
+            return false;
+        }
+    }
+    return true;
+}
+
+void QelInstance::ReleaseLibrary()
+{
+    m_entry = {};
+    m_actionEntry = {};
+    m_library.Unload();
+}
+
+void QelInstance::ReportLoadFailure(int id, std::initializer_list<std::string_view> args)
+{
+    m_loadFailureReported = true;
+    if (m_document) {
+        m_document->GetServices().messages.Show(id, args, MessageButtons::Ok, MessageIcon::Stop);
+    }
+}
+
+bool QelInstance::TryOpen(std::string_view path)
+{
+    // A drive path of a project made on Windows names nothing here; taken as a relative name it
+    // would load whatever file of that name lies in the program folder.
+    if (IsWindowsDrivePath(path)) {
+        return false;
+    }
+    const std::string absolute = AbsolutePath(path);
+    if (m_document) {
+        Services& services = m_document->GetServices();
+        if (!services.approvals.MayLoad(absolute, services.messages)) {
+            m_loadFailureReported = true;
+            return false;
+        }
+    }
+    return m_library.Load(absolute);
 }
 
 bool QelInstance::OpenLibrary(std::string_view path)
@@ -149,10 +208,10 @@ bool QelInstance::OpenLibrary(std::string_view path)
     const std::string asked = PathFromNative(AbsolutePath(path));
     std::string working(path);
     for (;;) {
-        if (m_library.Load(AbsolutePath(working))) {
+        if (TryOpen(working)) {
             return true;
         }
-        if (!m_document) {
+        if (!m_document || m_loadFailureReported) {
             return false;
         }
         Services& services = m_document->GetServices();
@@ -170,6 +229,8 @@ bool QelInstance::OpenLibrary(std::string_view path)
             return false;
         }
         working = std::move(*picked);
+        // The user chose this file: it needs no further question.
+        services.approvals.Approve(AbsolutePath(working));
     }
 }
 
@@ -218,7 +279,8 @@ void QelInstance::AddBuiltInVariables()
 
 void QelInstance::AddReference()
 {
-    if (m_referenceCount >= 0) {
+    // Saturates: a count that cannot grow any more still keeps the object from being removed.
+    if (m_referenceCount >= 0 && m_referenceCount < std::numeric_limits<int>::max()) {
         ++m_referenceCount;
     }
 }
@@ -385,6 +447,13 @@ void QelInstance::LoadAudio()
         const WaitCursor wait(m_document->GetServices().busy);
         m_clips.push_back(
             std::make_unique<AudioClip>(m_audioUser->GetSession(), name));
+        if (m_clips.back()->GetLoadResult() == ClipLoad::TooLarge) {
+            const std::string refused = StringTable::Format(
+                Str::AudioTooLarge,
+                {PathFromNative(name), IntToString(static_cast<int>(AudioClip::kMaxFileBytes >> 20))});
+            Output(refused, OutputPane::Console);
+            Output(refused, OutputPane::StatusLine);
+        }
     }
     const std::vector<uint16_t> pending = m_pendingRepeatPlays;
     for (const uint16_t index : pending) {
@@ -722,7 +791,11 @@ void QelInstance::Serialize(Archive& archive)
     archive.Transfer(m_name);
     int32_t references = m_referenceCount;
     archive.Transfer(references);
-    m_referenceCount = references;
+    if (archive.IsLoading()) {
+        // The stored count is not added to: the actions read below count themselves, so that
+        // opening and saving a project gives the same file.
+        m_referenceCount = 0;
+    }
     QelSize size = archive.IsStoring() ? GetSize() : QelSize{};
     archive.Transfer(size.cx);
     archive.Transfer(size.cy);

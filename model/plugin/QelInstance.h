@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,8 +47,10 @@ public:
     static constexpr int kCompletedMessage = 2114;
     static constexpr int kLoadingAudioMessage = 2119;
     static constexpr std::string_view kDefaultName = "NewQel";
-    // String id of the message for a plug-in file that lacks one of the object exports.
-    static constexpr int kMissingEntryPointMessage = 2900;
+    // Totals above these are refused when a file is loaded: a chart is made for every event at
+    // once, and action type ids are written as 16 bits. The sign has 16 events.
+    static constexpr int kMaxEventTotal = 1000;
+    static constexpr int kMaxActionTotal = 65536;
 
     QelInstance();
     // Teardown: armed timers stopped, the charts (their actions release their plug-in action
@@ -61,12 +64,18 @@ public:
     // Loads and binds the plug-in file `path` (relative paths are taken from the program
     // directory) for `document`, which is borrowed and outlives the instance. When the file
     // cannot be loaded, asks through the document's services whether to look for it, and tries
-    // every file the user picks. A file without QelCheck, whose QelCheck returns 0 or whose
-    // QelCreate returns NULL fails without a message; one that lacks another export fails with
-    // message kMissingEntryPointMessage. On success the name is "NewQel" and there is one chart
-    // per event. The path is not stored (see SetPath). An instance is loaded at most once: a
-    // second call on a bound instance fails and changes nothing.
+    // every file the user picks. A file outside the program's folder that the user did not pick
+    // is loaded only when the user allows it (PluginApprovals); a Windows drive path
+    // ("C:\\Lumbra\\X.qel") counts as missing. A file without QelCheck, whose QelCheck returns 0
+    // or whose QelCreate returns NULL fails without a message; one that lacks another export
+    // fails with message 2900, one whose EventTotal or ActionTotal exceeds its limit with 2902.
+    // On success the name is "NewQel" and there is one chart per event. The path is not stored
+    // (see SetPath). An instance is loaded at most once: a second call on a bound instance fails
+    // and changes nothing.
     [[nodiscard]] bool Load(ObjectDocument* document, std::string_view path, ObjectRole role);
+    // True after a failed Load that has told the user why (its own message, or the user's No to
+    // loading the file), so that the caller adds none of its own.
+    [[nodiscard]] bool HasReportedLoadFailure() const { return m_loadFailureReported; }
 
     // Record fields; no plug-in call.
     [[nodiscard]] const std::string& GetName() const { return m_name; }
@@ -249,6 +258,10 @@ public:
 
 private:
     [[nodiscard]] bool OpenLibrary(std::string_view path);
+    [[nodiscard]] bool TryOpen(std::string_view path);
+    [[nodiscard]] bool CheckTotals();
+    void ReleaseLibrary();
+    void ReportLoadFailure(int id, std::initializer_list<std::string_view> args);
     // The name of the first object export that is missing, nullptr when all are bound.
     [[nodiscard]] const char* BindObjectExports();
     void CreateCharts();
@@ -282,6 +295,7 @@ private:
     std::vector<std::unique_ptr<AudioClip>> m_clips;
     std::vector<uint16_t> m_pendingRepeatPlays;
     int m_encodingFailures = 0;
+    bool m_loadFailureReported = false;
     QelEntryPoints m_entry;
     ActionEntryPoints m_actionEntry;
 };

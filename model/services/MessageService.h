@@ -15,6 +15,8 @@ struct MessageRequest {
     std::string text;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::Exclamation;
+    // The answer that Enter gives: the first button's unless this names another one.
+    MessageAnswer defaultAnswer = MessageAnswer::Ok;
 };
 
 // Modal message boxes. The wx form runs a modal loop, so callers must expect re-entrancy

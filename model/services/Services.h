@@ -7,6 +7,7 @@ class EventPump;
 class FilePicker;
 class MessageService;
 class ObjectDialogs;
+class PluginApprovals;
 class PresentationViews;
 class Settings;
 class Sleeper;
@@ -30,4 +31,6 @@ struct Services {
     // The program's one mixer session, shared by every document that plays.
     AudioSession& audio;
     BusyCursor& busy;
+    // The user's answers about plug-in files from outside the program's folder, for the session.
+    PluginApprovals& approvals;
 };

@@ -1,5 +1,6 @@
 #include "sign/display/SignFont.h"
 
+#include "platform/RegularFile.h"
 #include "platform/StringTable.h"
 #include "util/Utility.h"
 
@@ -109,19 +110,12 @@ SignFont::ReadResult SignFont::Read(std::span<const uint8_t> bytes, std::string_
 
 SignFont::ReadResult SignFont::ReadFile(const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     // Messages and the font's name are the model's text.
     const std::string shown = PathFromNative(path);
-    if (!file)
+    const RegularFile::Contents contents = RegularFile::Read(path, kMaxFileBytes);
+    if (contents.error != FileError::None)
         return Refuse(FontError::CannotOpen, kCannotOpen, {shown});
-    std::vector<uint8_t> bytes;
-    uint8_t buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    if (std::ferror(file.get()))
-        return Refuse(FontError::CannotOpen, kCannotOpen, {shown});
-    return Read(bytes, shown);
+    return Read(contents.bytes, shown);
 }
 
 void SignFont::AddGlyph(uint16_t code, std::unique_ptr<Glyph> glyph)

@@ -45,8 +45,13 @@ public:
     // file has none, a blank one of space width x height is added. Records with an equal code
     // replace earlier ones. Never reads outside `bytes`.
     [[nodiscard]] static ReadResult Read(std::span<const uint8_t> bytes, std::string_view name);
+    // The largest font file read. Real fonts take a few kilobytes; a project may name any file
+    // as its font (/dev/zero, a FIFO, a film), and the whole file is held while it is read.
+    static constexpr uint64_t kMaxFileBytes = 16 * 1024 * 1024;
+
     // Reads the file at `path`, in the system's form (AbsolutePath gives it), as Read does;
-    // messages name the path in the model's text.
+    // messages name the path in the model's text. Anything but a regular file of at most
+    // kMaxFileBytes cannot be opened.
     [[nodiscard]] static ReadResult ReadFile(const std::string& path);
 
     // The 16-bit code under which `character` is looked up.

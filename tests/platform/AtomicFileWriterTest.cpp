@@ -7,6 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <vector>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +41,43 @@ TEST(AtomicFileWriter, ReplacesTheFileOnlyWhenTheNewOneIsComplete)
     EXPECT_TRUE(fs::is_directory(folder / "taken"));
     EXPECT_EQ(EntriesIn(folder), 2u);
     EXPECT_NE(AtomicFileWriter::Write((folder / "missing" / "x").string(), {bytes, 1}), "");
+}
+
+// A save killed while it writes (kill -9: nothing of the program runs any more) leaves the old
+// file and nothing beside it.
+TEST(AtomicFileWriter, AKilledSaveLeavesNothingBehind)
+{
+    const fs::path folder = fs::path(testing::TempDir()) / "atomic-killed";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path file = folder / "big.lbp";
+    std::ofstream(file) << "old";
+    const std::vector<uint8_t> bytes(256u << 20, 0x55);
+    for (int trial = 0; trial < 3; ++trial) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            static_cast<void>(write(ready[1], "x", 1));
+            static_cast<void>(AtomicFileWriter::Write(file.string(), bytes));
+            _exit(0);
+        }
+        close(ready[1]);
+        char c = 0;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        close(ready[0]);
+        usleep(20000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(EntriesIn(folder), 1u) << "trial " << trial;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            EXPECT_EQ(entry.path(), file);
+        }
+        fs::resize_file(file, 3);
+    }
 }
 
 TEST(AtomicFileWriter, KeepsPermissionsRefusesReadOnlyFilesAndFollowsLinks)

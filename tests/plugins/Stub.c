@@ -4,6 +4,8 @@
  *   STUB_CHECK_ZERO      QelCheck returns 0
  *   STUB_CREATE_NULL     QelCreate returns NULL
  *   STUB_NO_EVENT_EXECUTE  all exports but EventExecute
+ *   STUB_HUGE_EVENT_TOTAL  an object whose EventTotal is 2,000,000,000 (only QelCreate,
+ *                          EventTotal, ActionTotal and QelDestroy may be called)
  * A host that refuses them correctly calls nothing after QelCheck (or after QelCreate for
  * STUB_CREATE_NULL), so every other export aborts the process.
  */
@@ -30,7 +32,20 @@ STUB_EXPORT int32_t QelCheck(void)
 }
 #endif
 
-#ifdef STUB_CREATE_NULL
+#ifdef STUB_HUGE_EVENT_TOTAL
+static int stubObject;
+
+STUB_EXPORT void* QelCreate(void* host, const HostCallbacks* callbacks)
+{
+    (void)host;
+    (void)callbacks;
+    return &stubObject;
+}
+
+STUB_EXPORT void QelDestroy(void* object) { (void)object; }
+STUB_EXPORT int32_t EventTotal(void* object) { return 2000000000; }
+STUB_EXPORT int32_t ActionTotal(void* object) { return 0; }
+#elif defined(STUB_CREATE_NULL)
 STUB_EXPORT void* QelCreate(void* host, const HostCallbacks* callbacks)
 {
     (void)host;
@@ -41,7 +56,11 @@ STUB_EXPORT void* QelCreate(void* host, const HostCallbacks* callbacks)
 STUB_REFUSED(QelCreate, void*, void* host, const HostCallbacks* callbacks)
 #endif
 
+#ifndef STUB_HUGE_EVENT_TOTAL
 STUB_REFUSED(QelDestroy, void, void* object)
+STUB_REFUSED(ActionTotal, int32_t, void* object)
+STUB_REFUSED(EventTotal, int32_t, void* object)
+#endif
 STUB_REFUSED(QelImage, QelBitmap*, void* object)
 STUB_REFUSED(QelClass, const char*, void* object)
 STUB_REFUSED(QelDescription, const char*, void* object)
@@ -55,12 +74,10 @@ STUB_REFUSED(QelStop, void, void* object)
 STUB_REFUSED(QelWizard, int32_t, void* object)
 STUB_REFUSED(QelSerialize, void, void* object, QelArchive* archive)
 STUB_REFUSED(QelStopActivity, void, void* object)
-STUB_REFUSED(ActionTotal, int32_t, void* object)
 STUB_REFUSED(ActionImage, QelBitmap*, void* object, int32_t type)
 STUB_REFUSED(ActionName, const char*, void* object, int32_t type)
 STUB_REFUSED(ActionDescription, const char*, void* object, int32_t type)
 STUB_REFUSED(ActionExport, int32_t, void* object, int32_t type)
-STUB_REFUSED(EventTotal, int32_t, void* object)
 STUB_REFUSED(EventImage, QelBitmap*, void* object, int32_t event)
 STUB_REFUSED(EventName, const char*, void* object, int32_t event)
 STUB_REFUSED(EventDescription, const char*, void* object, int32_t event)

@@ -18,6 +18,8 @@ public:
     void OnShow(std::function<void(const MessageRequest&)> action) { m_onShow = std::move(action); }
 
     [[nodiscard]] const std::vector<MessageRequest>& Requests() const { return m_requests; }
+    // Forgets the boxes shown so far (a fuzzer that keeps one document for many inputs).
+    void ClearRequests() { m_requests.clear(); }
     [[nodiscard]] int Beeps() const { return m_beeps; }
 
 private:

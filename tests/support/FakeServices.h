@@ -13,12 +13,23 @@
 #include "FakeTimerService.h"
 #include "model/audio/AudioSession.h"
 #include "model/document/HintFlags.h"
+#include "model/plugin/PluginApprovals.h"
 #include "model/services/Services.h"
 
 // The model's window-system services, all fakes, bundled for a Doc under test. The audio session
 // plays on a FakeMixer.
 struct FakeServices {
-    FakeServices() = default;
+    FakeServices()
+    {
+        // The test plug-ins and the built sign load without a question; tests of the question
+        // use copies elsewhere.
+#ifdef LUMBRA_TEST_PLUGIN_DIR
+        approvals.TrustFolder(LUMBRA_TEST_PLUGIN_DIR "/");
+#endif
+#ifdef LUMBRA_BIN_DIR
+        approvals.TrustFolder(LUMBRA_BIN_DIR "/");
+#endif
+    }
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
 
@@ -35,6 +46,7 @@ struct FakeServices {
     FakeMixer mixer;
     AudioSession audio{mixer};
     FakeBusyCursor busy;
+    PluginApprovals approvals;
     Services services{messages, files,   pump,    settings, dialogs, hints,
-                      timers,   presentation, sleeper, editors,  audio,   busy};
+                      timers,   presentation, sleeper, editors,  audio,   busy, approvals};
 };

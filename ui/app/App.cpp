@@ -2,6 +2,8 @@
 
 #include "model/audio/AudioSession.h"
 #include "model/document/Doc.h"
+#include "model/audio/TemporaryFile.h"
+#include "model/plugin/PluginApprovals.h"
 #include "model/services/Services.h"
 #include "model/services/ThreadSleeper.h"
 #include "platform/SpawnProcessLauncher.h"
@@ -27,6 +29,8 @@
 #include "ui/wx/WxObjectDialogs.h"
 #include "ui/wx/WxSettings.h"
 #include "ui/wx/WxTimerService.h"
+
+#include <csignal>
 
 #include <wx/docview.h>
 #include <wx/fileconf.h>
@@ -107,6 +111,7 @@ struct App::Parts {
     WxBusyCursor busy;
     WxClipboard clipboard;
     SpawnProcessLauncher launcher;
+    PluginApprovals approvals;
     std::unique_ptr<Services> services;
 };
 
@@ -149,8 +154,31 @@ void App::ReadVersionInfo()
     m_version.legalCopyright = kLegalCopyright;
 }
 
+void App::OnQuitSignal(int /*signal*/)
+{
+    // wx calls this from the event loop, not from the signal, so anything may be done here.
+    wxGetApp().QuitCleanly();
+}
+
+void App::QuitCleanly()
+{
+    // Closing the main window stops every play first and closes the documents; the mixer
+    // session, and with it the temporary wave file, goes when the program ends.
+    if (m_frame) {
+        m_frame->Close(true);
+        return;
+    }
+    ExitMainLoop();
+}
+
 bool App::OnInit()
 {
+    // What a killed run left in the temporary folder goes before this run makes its own.
+    static_cast<void>(TemporaryFile::RemoveLeftovers());
+    // The session's end (SIGTERM) and Ctrl+C in a terminal (SIGINT) quit as closing the main
+    // window does, rather than ending the process where it stands.
+    SetSignalHandler(SIGTERM, &App::OnQuitSignal);
+    SetSignalHandler(SIGINT, &App::OnQuitSignal);
     ReadVersionInfo();
     SetVendorName(kVendor);
     SetAppName(ToWx(StringTable::Get(kApplicationTitleId)));
@@ -160,7 +188,8 @@ bool App::OnInit()
     Parts& p = *m_parts;
     p.services = std::make_unique<Services>(Services{p.messages, p.files, p.pump, *p.settings,
                                                      p.dialogs, m_hints, p.timers, p.presentation,
-                                                     p.sleeper, p.editors, p.audio, p.busy});
+                                                     p.sleeper, p.editors, p.audio, p.busy,
+                                                     p.approvals});
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         arguments.push_back(FromWx(argv[i]));

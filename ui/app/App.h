@@ -62,9 +62,13 @@ public:
 
     // The main frame is going: nothing reaches it any more.
     void DetachFrame() { m_frame = nullptr; }
+    // Quits as closing the main window does (plays stopped, documents closed); what SIGTERM and
+    // SIGINT do.
+    void QuitCleanly();
 
 private:
     struct Parts;
+    static void OnQuitSignal(int signal);
     [[nodiscard]] bool CreateMainWindow();
     [[nodiscard]] bool ProcessCommandLine();
     void WriteSettings();

@@ -19,11 +19,11 @@ namespace {
 
 constexpr char kFilter[] = "Qel Files (*.qel)|*.qel|All Files (*.*)|*.*||";
 
-// Whether a file or a folder is there.
+// Whether a file or a folder is there; `path` in the system's form.
 bool Exists(const std::string& path)
 {
     std::error_code error;
-    return !path.empty() && std::filesystem::exists(NativePath(path), error);
+    return !path.empty() && std::filesystem::exists(path, error);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ bool QelFileDialog::AcceptValues()
 {
     const std::string path = AbsolutePath(m_fileName);
     if (!Exists(path)) {
-        static_cast<void>(Messages().Show(Str::QelFileNotFound, {path}, MessageButtons::Ok,
+        static_cast<void>(Messages().Show(Str::QelFileNotFound, {PathFromNative(path)}, MessageButtons::Ok,
                                           MessageIcon::Stop));
         return false;
     }

@@ -5,25 +5,18 @@
 #include "platform/ArchiveError.h"
 #include "platform/AtomicFileWriter.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include "platform/RegularFile.h"
+
+#include <exception>
 
 std::string ProjectArchive::Load(Doc& document, const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::strerror(errno);
-    }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return "read error";
-    }
     try {
-        Archive archive(bytes);
+        const RegularFile::Contents contents = RegularFile::Read(path, kMaxProjectBytes);
+        if (contents.error != FileError::None) {
+            return RegularFile::Describe(contents.error, contents.systemError);
+        }
+        Archive archive(contents.bytes);
         document.DeleteContents();
         document.Serialize(archive);
     } catch (const ArchiveError& error) {

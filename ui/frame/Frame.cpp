@@ -14,13 +14,13 @@
 #include "ui/document/PresentDocView.h"
 #include "ui/document/ProjectDocument.h"
 #include "ui/app/RecentFiles.h"
+#include "ui/frame/RecentFileLabel.h"
 #include "ui/document/TextBridge.h"
 #include "ui/frame/ToolbarArt.h"
 #include "ui/app/ToolsMenu.h"
 #include "ui/present/ViewOutput.h"
 #include "ui/present/ViewPresent.h"
 #include "ui/present/ViewPresentFrame.h"
-#include "util/Utility.h"
 
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -39,7 +39,6 @@ constexpr int kIdleTextId = 57345;
 constexpr int kRecentPromptId = 57616;
 constexpr int kBrowserFailedMessage = 2220;
 constexpr int kIndicatorIds[] = {59137, 59138, 59139};
-constexpr int kRecentLabelLength = 40;
 constexpr int kCloseRetryMilliseconds = 20;
 constexpr int kIndicatorIntervalMilliseconds = 250;
 
@@ -393,10 +392,8 @@ void Frame::RefreshRecentFiles()
     }
     size_t at = exitAt;
     for (size_t i = 0; i < recent.GetCount(); ++i) {
-        const std::string path = FromWx(recent.GetHistoryFile(i));
-        wxString name = ToWx(AbbreviatePath(path, kRecentLabelLength));
-        name.Replace("&", "&&"); // an "&" in a file name is no mnemonic
-        const wxString label = wxString::Format("&%zu ", i + 1) + name;
+        const wxString label =
+            ToWx(RecentFileLabel::Make(i, FromWx(recent.GetHistoryFile(i))));
         file->Insert(at++, wxID_FILE1 + static_cast<int>(i), label,
                      ToWx(StringTable::Get(kRecentPromptId)));
     }

@@ -12,7 +12,6 @@
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
-#include <wx/tokenzr.h>
 
 #include <memory>
 
@@ -26,7 +25,6 @@ constexpr int kKeyVariable = 3;
 // The summary text stands this far below the object.
 constexpr int kSummaryGap = 10;
 constexpr int kSummaryPointSize = 11;
-constexpr int kTabStop = 8;
 // A keyboard context menu opens this far inside the view's top-left corner.
 constexpr int kKeyboardMenuInset = 5;
 
@@ -41,38 +39,6 @@ constexpr CursorEntry kCursors[] = {
     {8, wxCURSOR_SIZENS}, {9, wxCURSOR_SIZENS}, {10, wxCURSOR_SIZEWE}, {11, wxCURSOR_SIZEWE},
     {12, wxCURSOR_HAND},
 };
-
-wxString ExpandTabs(const wxString& line)
-{
-    wxString result;
-    for (wxUniChar c : line) {
-        if (c == '\t') {
-            result.append(kTabStop - result.length() % kTabStop, ' ');
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
-// Breaks a paragraph between words so that each line fits `width`; a word wider than the
-// width stands on a line of its own.
-wxArrayString WrapParagraph(wxDC& dc, const wxString& paragraph, int width)
-{
-    wxArrayString lines;
-    wxString line;
-    for (const wxString& word : wxStringTokenize(paragraph, " ", wxTOKEN_RET_EMPTY_ALL)) {
-        const wxString candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && dc.GetTextExtent(candidate).GetWidth() > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = candidate;
-        }
-    }
-    lines.push_back(line);
-    return lines;
-}
 
 } // namespace
 
@@ -200,7 +166,7 @@ void ViewPresent::DrawContents(wxDC& dc, const wxRect& clip)
         const wxRect extent(0, 0, std::max(end.x, virtualSize.GetWidth()),
                             std::max(end.y, virtualSize.GetHeight()));
         DrawBands(dc, extent);
-        DrawSummary(dc, extent);
+        DrawSummary(dc, extent, clip);
     }
     DrawObject(dc);
 }
@@ -220,7 +186,7 @@ void ViewPresent::DrawBands(wxDC& dc, const wxRect& extent)
                      bottom - object.GetBottom() - 1);
 }
 
-void ViewPresent::DrawSummary(wxDC& dc, const wxRect& extent)
+void ViewPresent::DrawSummary(wxDC& dc, const wxRect& extent, const wxRect& clip)
 {
     const std::string text = ObjectPlacement::SummaryText(m_model->GetSummary());
     if (text.empty()) {
@@ -236,13 +202,15 @@ void ViewPresent::DrawSummary(wxDC& dc, const wxRect& extent)
     wxDCClipper clipper(dc, box);
     const int lineHeight = dc.GetCharHeight();
     int y = box.GetTop();
-    wxString paragraphs = ToWx(text);
-    paragraphs.Replace("\r", "");
-    for (const wxString& paragraph : wxSplit(paragraphs, '\n', '\0')) {
-        for (const wxString& line : WrapParagraph(dc, ExpandTabs(paragraph), box.GetWidth())) {
-            dc.DrawText(line, box.GetLeft(), y);
-            y += lineHeight;
+    for (const wxString& line : m_summary.Lines(dc, text, box.GetWidth())) {
+        // Only the lines the paint reaches are drawn: a long description has thousands.
+        if (y > clip.GetBottom()) {
+            break;
         }
+        if (y + lineHeight > clip.GetTop()) {
+            dc.DrawText(line, box.GetLeft(), y);
+        }
+        y += lineHeight;
     }
     dc.SetFont(previous);
 }

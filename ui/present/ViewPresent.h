@@ -3,6 +3,7 @@
 #include "model/document/DocObserver.h"
 #include "ui/present/ObjectPlacement.h"
 #include "ui/present/PresentInput.h"
+#include "ui/present/WrappedText.h"
 
 #include <wx/bitmap.h>
 #include <wx/cursor.h>
@@ -73,7 +74,8 @@ private:
     [[nodiscard]] QelInstance& Project() const;
     [[nodiscard]] wxPoint ToView(const wxPoint& client) const;
     void DrawBands(wxDC& dc, const wxRect& extent);
-    void DrawSummary(wxDC& dc, const wxRect& extent);
+    // The summary text under the object, within `extent`; only lines that meet `clip` are drawn.
+    void DrawSummary(wxDC& dc, const wxRect& extent, const wxRect& clip);
     void DrawObject(wxDC& dc);
     void RedrawObjectNow();
 
@@ -92,4 +94,5 @@ private:
     // The object's picture between two paints (0x00RRGGBB, as the plug-in draws).
     std::vector<uint32_t> m_pixels;
     wxImage m_image;
+    WrappedText m_summary;
 };

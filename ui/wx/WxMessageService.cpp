@@ -43,6 +43,20 @@ long IconStyle(MessageIcon icon)
     return wxICON_NONE;
 }
 
+long DefaultStyle(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::No:
+        return wxNO_DEFAULT;
+    case MessageAnswer::Cancel:
+        return wxCANCEL_DEFAULT;
+    case MessageAnswer::Ok:
+    case MessageAnswer::Yes:
+        break;
+    }
+    return 0;
+}
+
 MessageAnswer Answer(int result)
 {
     switch (result) {
@@ -63,7 +77,8 @@ MessageAnswer WxMessageService::ShowMessage(const MessageRequest& request)
 {
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     wxMessageDialog dialog(parent, ToWx(request.text), ToWx(StringTable::Get(kCaptionId)),
-                           ButtonStyle(request.buttons) | IconStyle(request.icon));
+                           ButtonStyle(request.buttons) | IconStyle(request.icon) |
+                               DefaultStyle(request.defaultAnswer));
     return Answer(dialog.ShowModal());
 }
 

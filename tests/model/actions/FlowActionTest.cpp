@@ -145,7 +145,7 @@ TEST_F(FlowActionTest, TimerPauseAndStopActOnTheirObject)
     for (Action* action : {&timer, &huge, &pause, &negative, &stop}) {
         EXPECT_EQ(action->Execute(), nullptr);
     }
-    EXPECT_THAT(fake.timers.TakeLog(), ElementsAre("start 3 60000", "start 4 2147483647"));
+    EXPECT_THAT(fake.timers.TakeLog(), ElementsAre("start 3 60000", "start 4 3599900"));
     EXPECT_THAT(fake.sleeper.waits, ElementsAre(1500));
     EXPECT_THAT(project->Take(), ElementsAre("QelStopActivity"));
 }
@@ -363,12 +363,36 @@ TEST_F(FlowActionTest, AConditionDrawsBothLinksThenItsDiamondAndCentredText)
     EXPECT_EQ(lines[0], "line(405,480 395,480 265,95 180,95 180,105)");
 }
 
-TEST_F(FlowActionTest, MillisecondsOfATimerSaturateInsteadOfOverflowing)
+TEST_F(FlowActionTest, DurationsStopAtTheDialogsLongestAndNeverOverflow)
 {
     EXPECT_EQ(ActionTimer::ToMilliseconds(600), 60000);
-    EXPECT_EQ(ActionTimer::ToMilliseconds(30000000), std::numeric_limits<int>::max());
+    EXPECT_EQ(ActionTimer::ToMilliseconds(35999), 3599900);
+    EXPECT_EQ(ActionTimer::ToMilliseconds(30000000), 3599900);
     EXPECT_EQ(ActionTimer::ToMilliseconds(-30000000), std::numeric_limits<int>::min());
-    EXPECT_EQ(Make(kTimer, {4, 30000000}).Generate(), "'4~2147483647|");
+    EXPECT_EQ(Make(kTimer, {4, 30000000}).Generate(), "'4~3599900|");
+}
+
+TEST_F(FlowActionTest, AHugeDurationReadFromAFileIsCutToTheDialogsLongest)
+{
+    doc.SetRunningFlag(true);
+    const std::vector<uint8_t> record = Bytes()
+                                            .Int(3)
+                                            .Word(0xFFFF).Record("", {10, 10}, 1, 0)
+                                            .Word(kPause).Record("", {0, 0}, 2, 0)
+                                            .Int(0x7FFFFFFF)
+                                            .Word(kTimer).Record("", {0, 0}, -1, 0)
+                                            .Int(3).Int(0x7FFFFFFF)
+                                            .data;
+    Archive archive(record);
+    Chart(2).Serialize(archive);
+    auto& pause = static_cast<ActionPause&>(Chart(2).GetAction(1));
+    auto& timer = static_cast<ActionTimer&>(Chart(2).GetAction(2));
+    EXPECT_EQ(pause.GetTenths(), ActionTimer::kMaxTenths);
+    EXPECT_EQ(timer.GetTenths(), ActionTimer::kMaxTenths);
+    EXPECT_EQ(pause.Execute(), &timer);
+    EXPECT_EQ(timer.Execute(), nullptr);
+    EXPECT_THAT(fake.sleeper.waits, ElementsAre(3599900));
+    EXPECT_THAT(fake.timers.TakeLog(), ElementsAre("start 3 3599900"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/document/Doc.h"
 #include "support/AuFolder.h"
+#include "model/audio/AudioClip.h"
 
 #include "support/RecorderDoc.h"
 #include "model/actions/ActionChart.h"
@@ -262,6 +263,25 @@ TEST_F(PlayEngineTest, RepeatedPlaysAskedForInPageEnterStartOnceTheClipsAreLoade
     EXPECT_EQ(Project().GetClipCount(), 0);
     EXPECT_THAT(Project().GetPendingRepeatPlays(), IsEmpty());
     EXPECT_FALSE(fake.mixer.IsSessionOpen());
+}
+
+TEST_F(PlayEngineTest, AClipAboveTheSizeLimitIsNotConvertedAndTheConsoleSaysSo)
+{
+    const AuFolder folder;
+    const std::string huge = folder.Write("huge.au");
+    std::filesystem::resize_file(huge, AudioClip::kMaxFileBytes + 1); // sparse
+    project->OnLine([&](const std::string& line) {
+        if (line == "ResourcePrepare") {
+            static_cast<void>(Project().AddAudio(huge));
+        }
+    });
+    doc.SetRunning(1);
+    EXPECT_EQ(fake.mixer.CountWaves(), 0u);
+    const std::string refused =
+        "The audio file " + huge + " is not played: it is larger than 32 MB.";
+    EXPECT_THAT(hints.lines, Contains("ConsoleText=" + refused));
+    EXPECT_THAT(hints.lines, Contains("StatusText=" + refused));
+    doc.SetRunning(0);
 }
 
 TEST_F(PlayEngineTest, ResourceFilesAreTheAudioNamesThenThePluginsFiles)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,18 @@ protected:
     AudioSession session{mixer};
     AudioSessionUser user{session};
 };
+
+TEST_F(AudioClipTest, AClipAboveTheLimitIsRefusedWithoutConversion)
+{
+    const std::string tone = files.Tone("big.au", 0.01);
+    ASSERT_TRUE(AudioClip::CheckFile(tone));
+    std::filesystem::resize_file(tone, AudioClip::kMaxFileBytes + 1); // sparse
+    EXPECT_FALSE(AudioClip::CheckFile(tone));
+    AudioClip clip(session, tone);
+    EXPECT_FALSE(clip.IsLoaded());
+    EXPECT_EQ(clip.GetLoadResult(), ClipLoad::TooLarge);
+    EXPECT_FALSE(AudioClip::CheckFile("/dev/zero"));
+}
 
 TEST_F(AudioClipTest, EveryMulawCodeExpandsAsSoxDecodesIt)
 {

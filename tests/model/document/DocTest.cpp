@@ -131,6 +131,21 @@ TEST_F(DocTest, InsertingAFileThatIsNoPluginSaysSo)
     EXPECT_EQ(message.icon, MessageIcon::Stop);
 }
 
+TEST_F(DocTest, InsertingAFileTheLoaderRefusedWithItsOwnMessageShowsOnlyThatOne)
+{
+    for (const char* stub : {"NoEventExecute", "HugeEventTotal"}) {
+        SCOPED_TRACE(stub);
+        FakeServices other;
+        Doc fresh(other.services);
+        other.dialogs.QueueFile(TestPluginPath(stub));
+        other.dialogs.QueueName("Lamp");
+        fresh.OnInsertQel();
+        EXPECT_EQ(fresh.GetLinkedObjectCount(), 0);
+        ASSERT_EQ(other.messages.Requests().size(), 1u);
+        EXPECT_NE(other.messages.Requests()[0].stringId, 2201);
+    }
+}
+
 TEST_F(DocTest, ObjectsAreFoundByNameProjectFirstAndLinkedOnesById)
 {
     Project().SetName("Sign");

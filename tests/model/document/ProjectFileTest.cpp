@@ -68,6 +68,20 @@ TEST(ProjectFile, ANewBlankProjectHasTheseBytes)
               (std::vector<uint8_t>{0xFF, 0x2C, 0x01}));
 }
 
+void PutInt(std::vector<uint8_t>& bytes, size_t at, int32_t value)
+{
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+// Where the project object's reference count stands: after its name "NewQel".
+size_t CountAt(const std::vector<uint8_t>& bytes)
+{
+    const std::string name = "\x06NewQel";
+    const auto found = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    EXPECT_NE(found, bytes.end());
+    return static_cast<size_t>(found - bytes.begin()) + name.size();
+}
+
 // A project with two linked objects, user variables, every built-in action type (some for the
 // linked objects) and every sign action.
 class RichProject : public ::testing::Test {
@@ -118,10 +132,7 @@ TEST_F(RichProject, ReadsBackToTheSameFile)
     HintLog hints;
     copy.doc.AddObserver(hints);
     Load(copy.doc, bytes);
-    // The project object's own count only grows with every load (the actions add to the count
-    // read); nothing consults it, so it alone may differ.
-    EXPECT_GT(copy.Project().GetReferenceCount(), source.Project().GetReferenceCount());
-    copy.Project().SetReferenceCount(source.Project().GetReferenceCount());
+    EXPECT_EQ(copy.Project().GetReferenceCount(), source.Project().GetReferenceCount());
     const std::vector<uint8_t> again = Save(copy.doc);
     const auto differ = std::mismatch(again.begin(), again.end(), bytes.begin(), bytes.end());
     EXPECT_EQ(again, bytes) << "first difference at " << (differ.first - again.begin()) << ": "
@@ -159,18 +170,29 @@ TEST_F(RichProject, EveryStrictPrefixFailsAndLeavesNothingBehind)
         ASSERT_FALSE(IsLibraryLoaded(TestPluginPath("RecorderB"))) << length;
     }
     Load(reader.doc, file);
-    reader.Project().SetReferenceCount(source.Project().GetReferenceCount());
     EXPECT_EQ(Save(reader.doc), file);
+}
+
+TEST_F(RichProject, OpenThenSaveIsAFixedPoint)
+{
+    // Whatever count a file holds, loading gives the one its actions imply.
+    PutInt(bytes, CountAt(bytes), 7777);
+    std::vector<std::vector<uint8_t>> saves;
+    for (int round = 0; round < 3; ++round) {
+        SignDoc reader;
+        Load(reader.doc, saves.empty() ? bytes : saves.back());
+        saves.push_back(Save(reader.doc));
+    }
+    EXPECT_EQ(saves[0], saves[1]);
+    EXPECT_EQ(saves[1], saves[2]);
+    const int32_t count = source.Project().GetReferenceCount();
+    EXPECT_EQ(0, std::memcmp(saves[0].data() + CountAt(saves[0]), &count, sizeof count));
 }
 
 // Offsets in a blank project file.
 constexpr size_t kLinkedCountAt = 10;
 constexpr size_t kFirstChartAt = 97;
 
-void PutInt(std::vector<uint8_t>& bytes, size_t at, int32_t value)
-{
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
 
 TEST(ProjectFile, CorruptFilesFailWithTheArchiveError)
 {

@@ -12,7 +12,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -43,8 +47,9 @@ TEST_F(QelInstanceTest, LoadBindsTheFileAndMakesOneChartPerEvent)
     LoadRecorder(instance);
     RecorderClient recorder(instance);
 
-    // Every chart's start action asks the plug-in for an instance, as every action does.
-    Lines expected = {"QelCheck", "QelCreate", "EventTotal"};
+    // The totals are checked first; then every chart's start action asks the plug-in for an
+    // instance, as every action does.
+    Lines expected = {"QelCheck", "QelCreate", "EventTotal", "ActionTotal", "EventTotal"};
     expected.insert(expected.end(), kRecorderEventTotal, "ActionCreate(-1)");
     EXPECT_EQ(recorder.Take(), expected);
     EXPECT_EQ(recorder.Host(), &instance);
@@ -105,15 +110,33 @@ TEST_F(QelInstanceTest, AFileLackingAnExportIsRefusedWithAMessageNamingIt)
         EXPECT_FALSE(instance.Load(&doc, path, ObjectRole::Linked));
         EXPECT_FALSE(IsLibraryLoaded(path));
         EXPECT_EQ(instance.GetPluginHandle(), nullptr);
+        EXPECT_TRUE(instance.HasReportedLoadFailure());
     }
     ASSERT_EQ(fake.messages.Requests().size(), 1u);
     const MessageRequest& message = fake.messages.Requests()[0];
-    EXPECT_EQ(message.stringId, QelInstance::kMissingEntryPointMessage);
+    EXPECT_EQ(message.stringId, Str::MissingQelEntryPoint);
     EXPECT_EQ(message.text, "The Qel file \"" + path +
                                 "\" cannot be used: it does not provide the entry point "
                                 "EventExecute.");
     EXPECT_EQ(message.buttons, MessageButtons::Ok);
     EXPECT_EQ(message.icon, MessageIcon::Stop);
+}
+
+TEST_F(QelInstanceTest, AFileWithAnAbsurdEventTotalIsRefusedBeforeAnyChartIsMade)
+{
+    const std::string path = TestPluginPath("HugeEventTotal");
+    QelInstance instance;
+    EXPECT_FALSE(instance.Load(&doc, path, ObjectRole::Linked));
+    EXPECT_FALSE(IsLibraryLoaded(path));
+    EXPECT_EQ(instance.GetPluginHandle(), nullptr);
+    EXPECT_EQ(instance.GetChartCount(), 0);
+    EXPECT_TRUE(instance.HasReportedLoadFailure());
+    ASSERT_EQ(fake.messages.Requests().size(), 1u);
+    EXPECT_EQ(fake.messages.Requests()[0].stringId, Str::QelTotalTooLarge);
+    EXPECT_EQ(fake.messages.Requests()[0].text,
+              "The Qel file \"" + path +
+                  "\" cannot be used: its EventTotal of 2000000000 is more than the 1000 a Qel "
+                  "file may have.");
 }
 
 struct MissingFileCase {
@@ -183,6 +206,83 @@ TEST_P(MissingFile, AsksThenTriesWhatTheUserPicks)
 
 INSTANTIATE_TEST_SUITE_P(Answers, MissingFile, ::testing::ValuesIn(kMissingFileCases),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A program folder of its own ("prog/") beside a folder outside it ("other/"), each holding a
+// copy of the recorder, so that what the loader asks depends only on where a file lies.
+class PluginFolders : public QelInstanceTest {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/lumbra-qel-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        for (const char* file : {"prog/Inside.qel", "other/Outside.qel", "prog/C:X.qel",
+                                 "prog/C:/Lumbra/X.qel"}) {
+            const std::filesystem::path target = m_root / file;
+            std::filesystem::create_directories(target.parent_path());
+            std::filesystem::copy_file(TestPluginPath("Recorder"), target);
+        }
+        SetProgramDirectoryForTesting((m_root / "prog").string() + "/");
+    }
+    void TearDown() override
+    {
+        SetProgramDirectoryForTesting("");
+        std::filesystem::remove_all(m_root);
+    }
+    [[nodiscard]] std::string Outside() const { return (m_root / "other/Outside.qel").string(); }
+
+    std::filesystem::path m_root;
+};
+
+TEST_F(PluginFolders, AFileOutsideTheProgramFolderLoadsOnlyWhenTheUserSaysYesOnce)
+{
+    QelInstance inside;
+    EXPECT_TRUE(inside.Load(&doc, "Inside.qel", ObjectRole::Linked));
+    EXPECT_THAT(fake.messages.Requests(), IsEmpty());
+
+    fake.messages.QueueAnswer(MessageAnswer::No);
+    QelInstance refused;
+    EXPECT_FALSE(refused.Load(&doc, "../other/Outside.qel", ObjectRole::Linked));
+    EXPECT_TRUE(refused.HasReportedLoadFailure());
+    EXPECT_FALSE(IsLibraryLoaded(Outside()));
+    ASSERT_EQ(fake.messages.Requests().size(), 1u); // no offer to look for the file
+    const MessageRequest& question = fake.messages.Requests()[0];
+    EXPECT_EQ(question.stringId, Str::LoadOutsideQel);
+    EXPECT_EQ(question.text, "The Qel file \"" + Outside() +
+                                 "\" is not in the program's folder. Loading a Qel file runs "
+                                 "its code. Do you wish to load it?");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultAnswer, MessageAnswer::No);
+
+    // The answer holds for the session: the same file is not asked about again.
+    QelInstance again;
+    EXPECT_FALSE(again.Load(&doc, Outside(), ObjectRole::Linked));
+    EXPECT_EQ(fake.messages.Requests().size(), 1u);
+
+    FakeServices other;
+    Doc otherDoc(other.services);
+    other.messages.QueueAnswer(MessageAnswer::Yes);
+    QelInstance allowed;
+    EXPECT_TRUE(allowed.Load(&otherDoc, Outside(), ObjectRole::Linked));
+    QelInstance second;
+    EXPECT_TRUE(second.Load(&otherDoc, "../other/Outside.qel", ObjectRole::Linked));
+    EXPECT_EQ(other.messages.Requests().size(), 1u);
+}
+
+TEST_F(PluginFolders, AWindowsDrivePathIsNotFoundAndOffersTheSearch)
+{
+    for (const char* path : {"C:\\Lumbra\\X.qel", "C:X.qel"}) {
+        SCOPED_TRACE(path);
+        FakeServices other;
+        Doc otherDoc(other.services);
+        other.messages.QueueAnswer(MessageAnswer::Cancel);
+        QelInstance instance;
+        EXPECT_FALSE(instance.Load(&otherDoc, path, ObjectRole::Linked));
+        EXPECT_FALSE(instance.GetModule().IsLoaded());
+        ASSERT_EQ(other.messages.Requests().size(), 1u);
+        EXPECT_EQ(other.messages.Requests()[0].stringId, Str::UnableToLoadQel);
+    }
+}
 
 TEST_F(QelInstanceTest, AMissingFileWithoutADocumentFailsWithoutAsking)
 {
@@ -394,9 +494,12 @@ TEST(QelInstanceReferences, ChangeOnlyWhileNotNegative)
         bool add;
         int expected;
     };
-    // A release at 0 matches no reference: the count becomes -1 and stays there.
+    // A release at 0 matches no reference: the count becomes -1 and stays there. A full count
+    // stays full rather than wrapping round.
+    constexpr int kFull = std::numeric_limits<int>::max();
     constexpr Case kCases[] = {
-        {0, true, 1}, {2, false, 1}, {0, false, -1}, {-1, true, -1}, {-1, false, -1},
+        {0, true, 1},   {2, false, 1},        {0, false, -1},           {-1, true, -1},
+        {-1, false, -1}, {kFull, true, kFull}, {kFull, false, kFull - 1},
     };
     for (const Case& c : kCases) {
         QelInstance instance;

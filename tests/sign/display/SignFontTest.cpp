@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -168,7 +170,11 @@ TEST(SignFont, ReadFileReportsWhatCannotBeRead)
     ASSERT_TRUE(read.font) << read.message;
     EXPECT_EQ(Picture(read.font->GetGlyph('A')), Lines({"#", "#"}));
 
-    for (const std::string& bad : {(folder / "none.vlf").string(), folder.string()}) {
+    // A device or a FIFO named as a font would fill the memory or block the thread.
+    const std::string fifo = (folder / "fifo.vlf").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& bad :
+         {(folder / "none.vlf").string(), folder.string(), std::string("/dev/zero"), fifo}) {
         SignFont::ReadResult result = SignFont::ReadFile(bad);
         EXPECT_EQ(result.error, FontError::CannotOpen) << bad;
         EXPECT_EQ(result.message, "Unable to open the font file " + bad + ".");

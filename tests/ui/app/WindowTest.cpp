@@ -7,7 +7,9 @@
 #include "model/actions/ActionChart.h"
 #include "model/actions/ActionTimer.h"
 #include "model/document/Doc.h"
+#include "model/plugin/PluginApprovals.h"
 #include "model/plugin/QelInstance.h"
+#include "model/services/Services.h"
 #include "platform/Settings.h"
 #include "support/FakeServices.h"
 #include "support/FileContent.h"
@@ -249,6 +251,9 @@ TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
 {
     ProjectDocument& project = *CurrentProject();
     Doc& doc = project.GetModel();
+    // As if picked in the Insert dialog: a file from outside the program's folder that the
+    // user chose loads without the question.
+    doc.GetServices().approvals.Approve(LUMBRA_TEST_PLUGIN_DIR "/Recorder.qel");
     QelInstance* linked = doc.AddLinkedObject(LUMBRA_TEST_PLUGIN_DIR "/Recorder.qel");
     ASSERT_NE(linked, nullptr);
     RecorderClient recorder(*linked);

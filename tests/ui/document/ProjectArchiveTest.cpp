@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,6 +65,27 @@ TEST_F(ProjectArchiveTest, ASaveThatCannotBeMadeKeepsTheOldFile)
     EXPECT_NE(ProjectArchive::Save(doc, (folder / "none" / "a.lbp").string()), "");
     EXPECT_NE(ProjectArchive::Load(doc, (folder / "none.lbp").string()), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProjectArchiveTest, OnlyARegularFileOfAProjectsSizeIsRead)
+{
+    const fs::path fifo = folder / "fifo.lbp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = folder / "huge.lbp";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, ProjectArchive::kMaxProjectBytes + 1); // sparse: no disk space taken
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo.string(), "not a regular file"},
+        {huge.string(), "the file is too large"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProjectArchive::Load(doc, c.path), c.reason) << c.path;
+    }
 }
 
 } // namespace

@@ -132,7 +132,8 @@ protected:
     WxTimerService timers;
     Services services{fake.messages, fake.files,        pump,          fake.settings,
                       fake.dialogs,  fake.hints,        timers,        fake.presentation,
-                      fake.sleeper,  fake.editors,      fake.audio,    fake.busy};
+                      fake.sleeper,  fake.editors,      fake.audio,    fake.busy,
+                      fake.approvals};
     Doc doc{services};
     std::optional<RecorderClient> recorder;
 };
