@@ -1,9 +1,15 @@
 #include "EngineFixture.h"
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -246,6 +252,9 @@ TEST_F(EngineFixture, ResultMayBeTheTokenStringItself)
         std::string text = "_abcdefghijklmnopqrstuvwxyz_+_1_";
         EXPECT_TRUE(engine.Evaluate(text, text, ExpressionInput::TokenString));
         EXPECT_EQ(text, "abcdefghijklmnopqrstuvwxyz1");
+        std::string numbers = "_1.5_-_2_+_1_"; // 1.5 * 2 + 1
+        EXPECT_TRUE(engine.Evaluate(numbers, numbers, ExpressionInput::TokenString));
+        EXPECT_EQ(numbers, "4.000000") << "run " << run;
     }
 }
 
@@ -396,3 +405,56 @@ TEST_F(EngineFixture, ResultsIgnoreTheNumericLocale)
 }
 
 } // namespace
+
+namespace {
+
+// Doubles of every magnitude the six-decimal rounding treats differently, and values on and
+// next to its ties, of both signs.
+std::vector<double> RoundingSamples()
+{
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-9, 15);
+    std::uniform_int_distribution<std::int64_t> micros(0, 9'999'999'999'999);
+    std::vector<double> samples;
+    for (int i = 0; i < 4000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        const double tie = (static_cast<double>(micros(random)) + 0.5) / 1e6;
+        for (const double v : {value, tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)}) {
+            samples.push_back(v);
+            samples.push_back(-v);
+        }
+    }
+    return samples;
+}
+
+std::string PrintfFloat(double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%f", value);
+    return text;
+}
+
+} // namespace
+
+// A float result is written as "%f" writes it, and the next operation reads that text back as
+// strtod reads it: by the evaluator (first run) and by the kept program (second run) alike.
+TEST_F(EngineFixture, FloatResultsAreRoundedAsPrintfAndStrtodRoundThem)
+{
+    ASSERT_NE(engine.AddVariable("v", "", kUserVariable, kUserCategory, -1, "", false), nullptr);
+    for (const double value : RoundingSamples()) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", value);
+        ASSERT_TRUE(engine.SetVariable("v", text));
+        const std::string written = PrintfFloat(value);
+        const std::string scaled = PrintfFloat(std::strtod(written.c_str(), nullptr) * 1000);
+        engine.ClearPrograms();
+        for (int run = 0; run < 2; ++run) {
+            std::string result;
+            ASSERT_TRUE(engine.Evaluate("v + 0.0", result));
+            ASSERT_EQ(result, written) << text << ", run " << run;
+            ASSERT_TRUE(engine.Evaluate("(v + 0.0) * 1000", result));
+            ASSERT_EQ(result, scaled) << text << ", run " << run;
+        }
+    }
+}
