@@ -43,6 +43,19 @@ bool MayBeNumber(char c)
     return (c >= '0' && c <= '9') || c == '.';
 }
 
+// The token string ends a constant at a delimiter byte that no backslash precedes, so such a
+// byte inside a string constant would cut it short when it is read back.
+bool HoldsDelimiter(std::string_view characters)
+{
+    for (size_t i = characters.find('_'); i != std::string_view::npos;
+         i = characters.find('_', i + 1)) {
+        if (i == 0 || characters[i - 1] != static_cast<char>(ExpressionToken::kEscape)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AppendConstant(std::string& output, std::string_view characters)
 {
     output += static_cast<char>(T::kConstant);
@@ -119,6 +132,9 @@ bool ExpressionCompiler::CompileString(std::string& output)
         ++end;
     if (end == m_text.size())
         return Fail(ExpressionError::MissingQuote);
+    if (HoldsDelimiter(m_text.substr(start, end - start))) {
+        return Fail(ExpressionError::Syntax);
+    }
     AppendConstant(output, m_text.substr(start, end - start));
     m_position = end + 1;
     return true;

@@ -29,6 +29,11 @@ constexpr CompileCase kCases[] = {
     {"\"\"", "__", 0},
     {"\"a\\\"b\" + \"c\\d\"", "_a\\\"b_+_c\\d_", 0},
     {"\"a b\t(\xe9)\"", "_a b\t(\xe9)_", 0},
+    // "_" closes a constant in the token string unless a backslash precedes it, so a string
+    // constant holding a bare one would not read back whole: refused at once.
+    {"\"a_b\"", "", 1},
+    {"\"_\" + 1", "", 1},
+    {"\"a\\_b\"", "_a\\_b_", 0},
     {"\"abc", "", 2},
     {"\"abc\\\"", "", 2},
     {"x\"y\"", "", 1},
