@@ -7,20 +7,17 @@
 #include <string>
 
 // The six-decimal rounding of the expression language in the form its number steps use: the
-// value as "%f" writes it and as it then reads back, together with that text's digits as one
-// integer (the value times 10^6), so that the text can be written without rounding again. The
+// digits of the value as "%f" writes it, as one integer (the value times 10^6), from which both
+// the text and the double it reads back as follow without rounding again. The
 // same rounding as Numbers::RoundAsFormatted and Numbers::AppendFloat, for the magnitudes below
 // 2^32 where it can be done in doubles. Results are appended with the counted append of
 // std::string, which costs less than its append by iterators.
 namespace ExpressionDecimal {
 
-struct Rounded {
-    double value;        // what the six-decimal text reads back as
-    std::int64_t scaled; // the text's digits: the value times 10^6, rounded
-};
-
-// Nothing for magnitudes of 2^32 and more, infinities and NaNs.
-[[nodiscard]] inline std::optional<Rounded> Round(double value)
+// The text's digits of `value` rounded to six decimals: the value times 10^6, rounded to the
+// nearest integer, ties to even on the exact binary value. Nothing for magnitudes of 2^32 and
+// more, infinities and NaNs.
+[[nodiscard]] inline std::optional<std::int64_t> Scale(double value)
 {
     constexpr double kLimit = 4294967296.0; // 2^32: value * 10^6 stays below 2^52
     constexpr double kTwo52 = 4503599627370496.0;
@@ -42,13 +39,19 @@ struct Rounded {
             rounded -= 1;
         }
     }
-    // Division of two exact integers rounds once: the double nearest to the decimal text.
-    const double readBack = rounded == 0 ? std::copysign(0.0, value) : rounded / 1e6;
-    return Rounded{readBack, static_cast<std::int64_t>(rounded)};
+    return static_cast<std::int64_t>(rounded);
 }
 
-// Appends the "%f" text of a Rounded: `negative` is the sign bit of its value (so "-0.000000"
-// keeps its sign).
+// What the six-decimal text of Scale's result reads back as. `value` is the value that was
+// scaled; only its sign counts, for a text of zeros ("-0.000000" reads as -0).
+[[nodiscard]] inline double ReadBack(std::int64_t scaled, double value)
+{
+    // Division of two exact integers rounds once: the double nearest to the decimal text.
+    return scaled == 0 ? std::copysign(0.0, value) : static_cast<double>(scaled) / 1e6;
+}
+
+// Appends the "%f" text of a scaled value: `negative` is the sign bit of its value (so
+// "-0.000000" keeps its sign).
 inline void AppendScaled(std::string& out, std::int64_t scaled, bool negative)
 {
     static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930"

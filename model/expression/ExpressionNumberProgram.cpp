@@ -82,26 +82,49 @@ bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
     case ExpressionValue::Type::Integer:
         number = {value.Double(), value.Int(), Kind::Integer};
         return true;
-    case ExpressionValue::Type::Float: number = {value.Double(), 0, Kind::WideFloat}; return true;
+    case ExpressionValue::Type::Float: number = {value.Double(), 0, Kind::Float}; return true;
     case ExpressionValue::Type::Text: break;
     }
     return false;
 }
 
+[[gnu::always_inline]] inline double ExpressionNumberProgram::Number::Real() const
+{
+    return kind == Kind::Scaled ? ExpressionDecimal::ReadBack(whole, real) : real;
+}
+
+// Below 2^29 the doubles the operands read as, and their sum, lie within 0.2 of a millionth of
+// the exact decimal values, so the sum rounds to the sum of the digits: the same text, without
+// reading the operands back. Integers that read as other doubles ("-0", saturated texts) and
+// zero sums (whose sign the doubles decide) take the way of doubles.
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Number::ScaledForSum(
+    std::int64_t& scaled) const
+{
+    constexpr std::int64_t kLimit = std::int64_t{1} << 29;
+    switch (kind) {
+    case Kind::Integer:
+        scaled = whole * 1'000'000;
+        return whole > -kLimit && whole < kLimit && real == static_cast<double>(whole);
+    case Kind::Scaled:
+        scaled = whole;
+        return whole > -kLimit * 1'000'000 && whole < kLimit * 1'000'000;
+    case Kind::Float: break;
+    }
+    return false;
+}
+
 // As ExpressionValue::SetFloat, except that an infinite or undefined result, which would be
-// text, gives up. The rounding is that of Numbers::RoundAsFormatted, keeping the value times
-// 10^6 for writing the text.
+// text, gives up. The rounding is that of Numbers::RoundAsFormatted.
 [[gnu::always_inline]] inline bool ExpressionNumberProgram::SetFloat(Number& number, double value)
 {
-    const std::optional<ExpressionDecimal::Rounded> rounded = ExpressionDecimal::Round(value);
-    if (rounded) {
-        number = {rounded->value, rounded->scaled, Kind::Float};
+    if (const std::optional<std::int64_t> scaled = ExpressionDecimal::Scale(value)) {
+        number = {value, *scaled, Kind::Scaled};
         return true;
     }
     if (!std::isfinite(value)) {
         return false;
     }
-    number = {Numbers::RoundAsFormatted(value), 0, Kind::WideFloat};
+    number = {Numbers::RoundAsFormatted(value), 0, Kind::Float};
     return true;
 }
 
@@ -134,8 +157,19 @@ template <unsigned char kOp>
         left = Integer(value);
         return true;
     }
+    if constexpr (kOp == T::kPlus || kOp == T::kMinus) {
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        if (left.ScaledForSum(a) && right.ScaledForSum(b)) {
+            const std::int64_t sum = kOp == T::kPlus ? a + b : a - b;
+            if (sum != 0) {
+                left = {static_cast<double>(sum), sum, Kind::Scaled};
+                return true;
+            }
+        }
+    }
     double value = 0;
-    switch (ExpressionOperators::FloatOperation(kOp, left.real, right.real, value)) {
+    switch (ExpressionOperators::FloatOperation(kOp, left.Real(), right.Real(), value)) {
     case FloatOutcome::Integer: left = Integer(value != 0); return true;
     case FloatOutcome::Float: return SetFloat(left, value);
     case FloatOutcome::IllegalType: break;
@@ -150,7 +184,7 @@ template <unsigned char kOp>
     switch (op) {
     case kNegate:
         if (!number.IsInteger()) {
-            return SetFloat(number, -number.real);
+            return SetFloat(number, -number.Real());
         }
         number = Integer(static_cast<std::int32_t>(0u - magnitude)); // wraps as the general way
         return true;
@@ -162,7 +196,7 @@ template <unsigned char kOp>
         return true;
     case kAbsolute:
         if (!number.IsInteger()) {
-            return SetFloat(number, std::fabs(number.real));
+            return SetFloat(number, std::fabs(number.Real()));
         }
         number = Integer(integer < 0 ? static_cast<std::int32_t>(0u - magnitude) : integer);
         return true;
@@ -194,7 +228,7 @@ bool ExpressionNumberProgram::Run(std::string& result) const
         case T::kRemainder: ok = Binary<T::kRemainder>(step, top); break;
         case T::kPower: ok = Binary<T::kPower>(step, top); break;
         case kMath:
-            ok = SetFloat(top[-1], ExpressionFunctions::Math(step.code, top[-1].real));
+            ok = SetFloat(top[-1], ExpressionFunctions::Math(step.code, top[-1].Real()));
             break;
         default: ok = Unary(step.op, top[-1]); break;
         }
@@ -211,7 +245,11 @@ void ExpressionNumberProgram::Write(const Number& number, std::string& result)
 {
     switch (number.kind) {
     case Kind::Integer: ExpressionDecimal::AppendInt(result, static_cast<std::int32_t>(number.whole)); break;
-    case Kind::Float: ExpressionDecimal::AppendScaled(result, number.whole, std::signbit(number.real)); break;
-    case Kind::WideFloat: Numbers::AppendFloat(result, number.real); break;
+    case Kind::Scaled:
+        ExpressionDecimal::AppendScaled(result, number.whole,
+                                        number.whole != 0 ? number.whole < 0
+                                                          : std::signbit(number.real));
+        break;
+    case Kind::Float: Numbers::AppendFloat(result, number.real); break;
     }
 }

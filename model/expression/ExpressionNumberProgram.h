@@ -52,14 +52,20 @@ private:
     };
     enum class Kind : std::uint8_t {
         Integer,
-        Float,     // below 2^32 in magnitude: `whole` holds the value times 10^6
-        WideFloat, // larger
+        Scaled, // a float result below 2^32 in magnitude, held as its six-decimal digits
+        Float,  // any other float
     };
     struct Number {
-        double real;        // every number as a double reads it
-        std::int64_t whole; // an Integer's value, a Float's value times 10^6
+        // What a double reads: of an Integer or a Float, its value; of a Scaled, the result
+        // before rounding (whose sign the text of a zero keeps), read back only when needed,
+        // since the division that reads it back is the slowest step of most operations.
+        double real;
+        std::int64_t whole; // an Integer's value, a Scaled's value times 10^6
         Kind kind;
         [[nodiscard]] bool IsInteger() const { return kind == Kind::Integer; }
+        [[nodiscard]] double Real() const;
+        // The value times 10^6 where sums of such values stay exact (below 2^29).
+        [[nodiscard]] bool ScaledForSum(std::int64_t& scaled) const;
     };
 
     [[nodiscard]] static bool Load(const ExpressionValue& value, Number& number);

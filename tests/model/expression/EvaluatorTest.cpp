@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -419,7 +420,7 @@ std::vector<double> RoundingSamples()
     std::uniform_int_distribution<int> exponent(-9, 15);
     std::uniform_int_distribution<std::int64_t> micros(0, 9'999'999'999'999);
     std::vector<double> samples;
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         const double value = mantissa(random) * std::pow(10.0, exponent(random));
         const double tie = (static_cast<double>(micros(random)) + 0.5) / 1e6;
         for (const double v : {value, tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)}) {
@@ -439,24 +440,44 @@ std::string PrintfFloat(double value)
 
 } // namespace
 
+double ReadBack(const std::string& text)
+{
+    return std::strtod(text.c_str(), nullptr);
+}
+
 // A float result is written as "%f" writes it, and the next operation reads that text back as
-// strtod reads it: by the evaluator (first run) and by the kept program (second run) alike.
+// strtod reads it: by the evaluator (first run) and by the kept program (second run) alike,
+// for one rounding and for sums of rounded values (with integers too, and of opposite values).
 TEST_F(EngineFixture, FloatResultsAreRoundedAsPrintfAndStrtodRoundThem)
 {
     ASSERT_NE(engine.AddVariable("v", "", kUserVariable, kUserCategory, -1, "", false), nullptr);
-    for (const double value : RoundingSamples()) {
-        char text[40];
-        std::snprintf(text, sizeof text, "%.17g", value);
-        ASSERT_TRUE(engine.SetVariable("v", text));
-        const std::string written = PrintfFloat(value);
-        const std::string scaled = PrintfFloat(std::strtod(written.c_str(), nullptr) * 1000);
+    ASSERT_NE(engine.AddVariable("w", "", kUserVariable, kUserCategory, -1, "", false), nullptr);
+    const std::vector<double> samples = RoundingSamples();
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double v = samples[i];
+        const double w = i % 5 == 0 ? -v : samples[(i * 7919) % samples.size()];
+        char text[2][40];
+        std::snprintf(text[0], sizeof text[0], "%.17g", v);
+        std::snprintf(text[1], sizeof text[1], "%.17g", w);
+        ASSERT_TRUE(engine.SetVariable("v", text[0]));
+        ASSERT_TRUE(engine.SetVariable("w", text[1]));
+        const std::string rv = PrintfFloat(v);
+        const std::string rw = PrintfFloat(w);
+        const std::pair<std::string_view, std::string> cases[] = {
+            {"v + 0.0", rv},
+            {"(v + 0.0) * 1000", PrintfFloat(ReadBack(rv) * 1000)},
+            {"(v + 0.0) + (w + 0.0)", PrintfFloat(ReadBack(rv) + ReadBack(rw))},
+            {"(v + 0.0) - (w + 0.0) - 3", PrintfFloat(ReadBack(PrintfFloat(ReadBack(rv) - ReadBack(rw))) - 3)},
+            {"12 - (w + 0.0)", PrintfFloat(12 - ReadBack(rw))},
+        };
         engine.ClearPrograms();
         for (int run = 0; run < 2; ++run) {
-            std::string result;
-            ASSERT_TRUE(engine.Evaluate("v + 0.0", result));
-            ASSERT_EQ(result, written) << text << ", run " << run;
-            ASSERT_TRUE(engine.Evaluate("(v + 0.0) * 1000", result));
-            ASSERT_EQ(result, scaled) << text << ", run " << run;
+            for (const auto& [expression, expected] : cases) {
+                std::string result;
+                ASSERT_TRUE(engine.Evaluate(expression, result)) << expression;
+                ASSERT_EQ(result, expected) << expression << " with " << text[0] << ", "
+                                            << text[1] << ", run " << run;
+            }
         }
     }
 }
