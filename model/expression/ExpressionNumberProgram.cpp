@@ -228,7 +228,9 @@ bool ExpressionNumberProgram::Run(std::string& result) const
         case T::kRemainder: ok = Binary<T::kRemainder>(step, top); break;
         case T::kPower: ok = Binary<T::kPower>(step, top); break;
         case kMath:
-            ok = SetFloat(top[-1], ExpressionFunctions::Math(step.code, top[-1].Real()));
+            ok = SetFloat(top[-1], step.code == T::kSqrt
+                                       ? std::sqrt(top[-1].Real())
+                                       : ExpressionFunctions::Math(step.code, top[-1].Real()));
             break;
         default: ok = Unary(step.op, top[-1]); break;
         }

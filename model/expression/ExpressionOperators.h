@@ -54,7 +54,12 @@ namespace ExpressionOperators {
             return false;
         r = b == -1 ? 0 : a % b;
         return true;
-    case T::kPower: return IntegerPower(a, b, r);
+    case T::kPower:
+        if (b == 2) { // the common square, without the general loop
+            r = static_cast<std::int32_t>(ua * ua);
+            return true;
+        }
+        return IntegerPower(a, b, r);
     default: return false;
     }
 }
