@@ -14,13 +14,19 @@ enum class ExpressionError : int {
 // The error record of one compile or evaluation. Each call keeps its own: the error box is
 // modal and its loop still runs timers, so another evaluation on the same engine may start and
 // end while this one waits for the box; it must not change what this one shows or returns.
+// The engine shows the first error when the call ends.
 class ExpressionCall {
 public:
+    // Records `error` unless the call already had one.
+    void Report(ExpressionError error)
+    {
+        if (m_firstError == 0)
+            m_firstError = static_cast<int>(error);
+    }
     [[nodiscard]] bool Failed() const { return m_firstError != 0; }
     // The code of the first error, 0 when there was none.
     [[nodiscard]] int FirstError() const { return m_firstError; }
 
 private:
-    friend class ExpressionEngine; // records the error it reports
     int m_firstError = 0;
 };

@@ -1,30 +1,59 @@
 #include "model/expression/ExpressionCompiler.h"
 
 #include "model/expression/ExpressionCall.h"
-#include "model/expression/ExpressionEngine.h"
+#include "model/expression/ExpressionContext.h"
 #include "model/expression/ExpressionToken.h"
 #include "util/Numbers.h"
 
+#include <array>
 #include <cstdint>
 
 namespace {
 
 namespace T = ExpressionToken;
 
-constexpr bool IsSpace(char c)
+// Character classes, one table lookup per character.
+enum : std::uint8_t { kSpace = 1, kOperator = 2, kEndsWord = 4 };
+
+constexpr std::array<std::uint8_t, 256> MakeClasses()
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    std::array<std::uint8_t, 256> classes{};
+    for (const char c : std::string_view(" \t\n\v\f\r")) {
+        classes[static_cast<unsigned char>(c)] |= kSpace;
+    }
+    for (const char c : std::string_view("&|<>!=+-*/%^(),")) {
+        classes[static_cast<unsigned char>(c)] |= kOperator | kEndsWord;
+    }
+    // Only blank and tab end a word besides the operators; other white space belongs to it.
+    classes[' '] |= kEndsWord;
+    classes['\t'] |= kEndsWord;
+    return classes;
 }
 
-constexpr bool IsOperator(char c)
+constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
+
+bool Is(char c, std::uint8_t charClass)
 {
-    return std::string_view("&|<>!=+-*/%^(),").find(c) != std::string_view::npos;
+    return (kClasses[static_cast<unsigned char>(c)] & charClass) != 0;
 }
 
-// Only blank and tab end a word besides the operators; other white space belongs to it.
-constexpr bool EndsWord(char c)
+// Numbers start with a digit or a point: a word holds no sign and starts with no white space.
+bool MayBeNumber(char c)
 {
-    return IsOperator(c) || c == ' ' || c == '\t';
+    return (c >= '0' && c <= '9') || c == '.';
+}
+
+// The token string ends a constant at a delimiter byte that no backslash precedes, so such a
+// byte inside a string constant would cut it short when it is read back.
+bool HoldsDelimiter(std::string_view characters)
+{
+    for (size_t i = characters.find('_'); i != std::string_view::npos;
+         i = characters.find('_', i + 1)) {
+        if (i == 0 || characters[i - 1] != static_cast<char>(ExpressionToken::kEscape)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AppendConstant(std::string& output, std::string_view characters)
@@ -36,8 +65,8 @@ void AppendConstant(std::string& output, std::string_view characters)
 
 } // namespace
 
-ExpressionCompiler::ExpressionCompiler(ExpressionEngine& engine, ExpressionCall& call)
-    : m_engine(engine), m_call(call)
+ExpressionCompiler::ExpressionCompiler(const ExpressionContext& context, ExpressionCall& call)
+    : m_context(context), m_call(call)
 {
 }
 
@@ -46,12 +75,12 @@ bool ExpressionCompiler::Compile(std::string_view text, std::string& output)
     m_text = text;
     m_position = 0;
     while (true) {
-        while (m_position < m_text.size() && IsSpace(m_text[m_position]))
+        while (m_position < m_text.size() && Is(m_text[m_position], kSpace))
             ++m_position;
         if (m_position == m_text.size())
             break;
         const char c = m_text[m_position];
-        const bool ok = IsOperator(c) ? CompileOperator(output)
+        const bool ok = Is(c, kOperator) ? CompileOperator(output)
                         : c == '"'    ? CompileString(output)
                                       : CompileWord(output);
         if (!ok)
@@ -103,6 +132,9 @@ bool ExpressionCompiler::CompileString(std::string& output)
         ++end;
     if (end == m_text.size())
         return Fail(ExpressionError::MissingQuote);
+    if (HoldsDelimiter(m_text.substr(start, end - start))) {
+        return Fail(ExpressionError::Syntax);
+    }
     AppendConstant(output, m_text.substr(start, end - start));
     m_position = end + 1;
     return true;
@@ -111,26 +143,26 @@ bool ExpressionCompiler::CompileString(std::string& output)
 bool ExpressionCompiler::CompileWord(std::string& output)
 {
     const size_t start = m_position;
-    while (m_position < m_text.size() && !EndsWord(m_text[m_position]))
+    while (m_position < m_text.size() && !Is(m_text[m_position], kEndsWord))
         ++m_position;
     const std::string_view word = m_text.substr(start, m_position - start);
     // A word holds no sign and starts with no white space, so these accept plain digits and
     // decimal floats without a sign in the exponent.
-    std::int32_t integer = 0;
-    double real = 0;
-    if (Numbers::ParseInt(word, integer) || Numbers::ParseFloat(word, real)) {
-        AppendConstant(output, word);
-        return true;
+    if (MayBeNumber(word[0])) {
+        std::int32_t integer = 0;
+        double real = 0;
+        if (Numbers::ParseInt(word, integer) || Numbers::ParseFloat(word, real)) {
+            AppendConstant(output, word);
+            return true;
+        }
     }
-    if (const int id = m_engine.FunctionId(word)) {
+    if (const int id = m_context.FunctionIdOf(word)) {
         output += static_cast<char>(id);
         return true;
     }
-    int kind = 0;
-    int index = 0;
-    if (m_engine.FindVariable(word, &kind, &index)) {
-        output += static_cast<char>(T::kUserVariable + kind);
-        output += static_cast<char>(T::kIndexOffset + index);
+    if (const std::optional<VariablePlace> place = m_context.PlaceOf(word)) {
+        output += static_cast<char>(T::kUserVariable + place->kind);
+        output += static_cast<char>(T::kIndexOffset + place->index);
         return true;
     }
     return Fail(ExpressionError::Syntax);
@@ -138,6 +170,6 @@ bool ExpressionCompiler::CompileWord(std::string& output)
 
 bool ExpressionCompiler::Fail(ExpressionError error)
 {
-    m_engine.ReportError(m_call, error);
+    m_call.Report(error);
     return false;
 }

@@ -94,22 +94,75 @@ bool IsIndex(int index)
     return index >= 0 && index < ExpressionEngine::kSlots;
 }
 
-// Picks a program's place from the length and the first and last eight bytes: enough to spread
-// the token strings of a project, and cheap. Places are checked against the whole string.
-std::uint64_t TokenHash(std::string_view tokens)
+} // namespace
+
+// The first and last eight bytes of a token string, overlapping in short strings (below four
+// bytes: the first, middle and last byte). With the length they are the whole string of up to
+// 16 bytes, which most token strings are; they are read with a few loads and no loop.
+ExpressionEngine::TokenEnds ExpressionEngine::EndsOf(std::string_view tokens)
 {
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    if (tokens.size() >= 8) {
-        std::memcpy(&head, tokens.data(), 8); // fixed-size copies: single loads
-        std::memcpy(&tail, tokens.data() + tokens.size() - 8, 8);
-    } else {
-        for (const char c : tokens)
-            head = head << 8 | static_cast<unsigned char>(c);
-        tail = head;
+    const size_t n = tokens.size();
+    const char* data = tokens.data();
+    TokenEnds ends;
+    if (n >= 8) {
+        std::memcpy(&ends.head, data, 8); // fixed-size copies: single loads
+        std::memcpy(&ends.tail, data + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t head = 0;
+        std::uint32_t tail = 0;
+        std::memcpy(&head, data, 4);
+        std::memcpy(&tail, data + n - 4, 4);
+        ends = {head, tail};
+    } else if (n > 0) {
+        const auto byte = [data](size_t i) { return std::uint64_t{static_cast<unsigned char>(data[i])}; };
+        ends.head = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+        ends.tail = ends.head;
     }
-    const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ tokens.size();
-    return mixed ^ (mixed >> 29);
+    return ends;
+}
+
+ExpressionEngine::ProgramPlace& ExpressionEngine::PlaceFor(std::string_view tokens,
+                                                           const TokenEnds& ends)
+{
+    const std::uint64_t mixed = (ends.head * 0x9E3779B97F4A7C15u) ^
+                                (ends.tail * 0xC2B2AE3D27D4EB4Fu) ^ tokens.size();
+    return m_programs[(mixed ^ (mixed >> 29)) % kProgramPlaces];
+}
+
+const ExpressionProgram* ExpressionEngine::CachedProgram(const ProgramPlace& place,
+                                                         std::string_view tokens,
+                                                         const TokenEnds& ends)
+{
+    const ExpressionProgram* program = place.program.get();
+    if (!program || place.ends.head != ends.head || place.ends.tail != ends.tail) {
+        return nullptr;
+    }
+    const std::string_view kept = program->Tokens();
+    if (kept.size() != tokens.size()) {
+        return nullptr;
+    }
+    const bool middleToo = kept.size() > 16;
+    return !middleToo || kept.substr(8, kept.size() - 16) == tokens.substr(8, kept.size() - 16)
+               ? program
+               : nullptr;
+}
+
+namespace {
+
+// FNV-1a over the bytes, ASCII letters folded to small ones when `foldCase`.
+std::uint32_t NameHash(std::string_view name, bool foldCase)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(foldCase ? LowerAscii(c) : c)) * 16777619u;
+    }
+    return hash;
+}
+
+// A slot's place in FindVariable's order: index by index, built-in before reserved before user.
+int ScanOrder(int index, int kind)
+{
+    return index * 3 + (kBuiltInVariable - kind);
 }
 
 // A zero byte ends the text, as it would end the zero-terminated strings callers pass.
@@ -122,8 +175,9 @@ std::string_view UpToZero(std::string_view text)
 
 ExpressionEngine::ExpressionEngine() : m_clock(&Clock::System())
 {
-    for (const FunctionRow& row : kFunctionRows)
+    for (const FunctionRow& row : kFunctionRows) {
         AddFunction(std::string(row.name), LoadStringResource(row.helpId), row.category, row.id);
+    }
 }
 
 ExpressionEngine::~ExpressionEngine()
@@ -133,8 +187,9 @@ ExpressionEngine::~ExpressionEngine()
 
 void ExpressionEngine::ClearPrograms()
 {
-    for (std::unique_ptr<ExpressionProgram>& place : m_programs)
-        place.reset();
+    for (ProgramPlace& place : m_programs) {
+        place = {};
+    }
 }
 
 void ExpressionEngine::SetMessageService(MessageService* messages)
@@ -154,18 +209,52 @@ bool ExpressionEngine::AddFunction(std::string name, std::string helpText,
         return false;
     auto entry = std::make_unique<FunctionEntry>(name, std::move(helpText), category, id);
     m_functions.insert_or_assign(std::move(name), std::move(entry));
+    RebuildFunctionIndex();
     return true;
 }
 
 int ExpressionEngine::FunctionId(std::string_view name) const
 {
-    const auto it = m_functions.find(name);
-    return it == m_functions.end() ? 0 : it->second->Id();
+    return FunctionIdOf(name);
+}
+
+int ExpressionEngine::FunctionIdOf(std::string_view name) const
+{
+    if (!m_functionIndexUsable) {
+        const auto it = m_functions.find(name);
+        return it == m_functions.end() ? 0 : it->second->Id();
+    }
+    for (size_t i = NameHash(name, false);; ++i) {
+        const FunctionEntry* entry = m_functionIndex[i % kFunctionPlaces];
+        if (!entry) {
+            return 0;
+        }
+        if (entry->Name() == name) {
+            return entry->Id();
+        }
+    }
+}
+
+void ExpressionEngine::RebuildFunctionIndex()
+{
+    m_functionIndex.fill(nullptr);
+    m_functionIndexUsable = m_functions.size() <= kFunctionPlaces / 2;
+    if (!m_functionIndexUsable) {
+        return;
+    }
+    for (const auto& [name, entry] : m_functions) {
+        size_t i = NameHash(name, false);
+        while (m_functionIndex[i % kFunctionPlaces]) {
+            ++i;
+        }
+        m_functionIndex[i % kFunctionPlaces] = entry.get();
+    }
 }
 
 void ExpressionEngine::ClearFunctions()
 {
     m_functions.clear();
+    RebuildFunctionIndex();
 }
 
 std::vector<const FunctionEntry*> ExpressionEngine::Functions() const
@@ -201,6 +290,7 @@ Variable* ExpressionEngine::AddVariable(std::string_view name, std::string_view 
     slot.m_category = category;
     slot.m_readOnly = readOnly;
     slot.SetValue(value);
+    IndexName(index, kind);
     return &slot;
 }
 
@@ -219,21 +309,91 @@ void ExpressionEngine::RemoveVariable(std::string_view name)
         variable->m_category = kFreeSlot;
 }
 
+bool ExpressionEngine::RenameVariable(int index, int kind, std::string_view name)
+{
+    Variable* slot = VariableAt(index, kind);
+    const Variable* holder = FindVariable(name);
+    if (!slot || !IsValidName(name) || (holder && holder != slot)) {
+        return false;
+    }
+    slot->m_name = name;
+    IndexName(index, kind);
+    return true;
+}
+
 const Variable* ExpressionEngine::FindVariable(std::string_view name, int* kind, int* index) const
+{
+    const std::optional<VariablePlace> place = PlaceOf(name);
+    if (!place) {
+        return nullptr;
+    }
+    if (kind) {
+        *kind = place->kind;
+    }
+    if (index) {
+        *index = place->index;
+    }
+    return SlotOf(place->index, place->kind);
+}
+
+std::optional<VariablePlace> ExpressionEngine::PlaceOf(std::string_view name) const
+{
+    std::optional<VariablePlace> best;
+    for (size_t i = NameHash(name, true);; ++i) {
+        const int entry = m_nameIndex[i % kNamePlaces];
+        if (entry == 0) {
+            break;
+        }
+        const VariablePlace place{(entry - 1) / kSlots, (entry - 1) % kSlots};
+        const Variable& slot = *SlotOf(place.index, place.kind);
+        if (slot.IsInUse() && EqualNoCase(slot.Name(), name) &&
+            (!best || ScanOrder(place.index, place.kind) < ScanOrder(best->index, best->kind))) {
+            best = place;
+        }
+    }
+    // A slot whose name was changed past the engine (a Variable assigned through its pointer)
+    // is not indexed under its new name: only a scan finds it.
+    return best ? best : ScanFor(name);
+}
+
+std::optional<VariablePlace> ExpressionEngine::ScanFor(std::string_view name) const
 {
     for (int i = 0; i < kSlots; ++i) {
         for (int k = kBuiltInVariable; k >= kUserVariable; --k) {
             const Variable& slot = m_tables[static_cast<size_t>(k)][static_cast<size_t>(i)];
             if (slot.IsInUse() && EqualNoCase(slot.Name(), name)) {
-                if (kind)
-                    *kind = k;
-                if (index)
-                    *index = i;
-                return &slot;
+                return VariablePlace{k, i};
             }
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+void ExpressionEngine::IndexName(int index, int kind)
+{
+    if (m_namesIndexed >= kNamePlaces / 2) {
+        RebuildNameIndex(); // drops the entries of freed and renamed slots
+    }
+    const Variable& slot = m_tables[static_cast<size_t>(kind)][static_cast<size_t>(index)];
+    size_t i = NameHash(slot.Name(), true);
+    while (m_nameIndex[i % kNamePlaces] != 0) {
+        ++i;
+    }
+    m_nameIndex[i % kNamePlaces] = static_cast<std::uint16_t>(kind * kSlots + index + 1);
+    ++m_namesIndexed;
+}
+
+void ExpressionEngine::RebuildNameIndex()
+{
+    m_nameIndex.fill(0);
+    m_namesIndexed = 0;
+    for (int k = kUserVariable; k <= kBuiltInVariable; ++k) {
+        for (int i = 0; i < kSlots; ++i) {
+            if (m_tables[static_cast<size_t>(k)][static_cast<size_t>(i)].IsInUse()) {
+                IndexName(i, k);
+            }
+        }
+    }
 }
 
 Variable* ExpressionEngine::FindVariable(std::string_view name, int* kind, int* index)
@@ -242,6 +402,11 @@ Variable* ExpressionEngine::FindVariable(std::string_view name, int* kind, int* 
 }
 
 const Variable* ExpressionEngine::SlotAt(int index, int kind) const
+{
+    return SlotOf(index, kind);
+}
+
+const Variable* ExpressionEngine::SlotOf(int index, int kind) const
 {
     if (!IsIndex(index) || !IsKind(kind))
         return nullptr;
@@ -317,12 +482,22 @@ bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, Expr
 {
     m_error = false;
     ExpressionCall call;
-    std::string compiled;
     std::string_view tokens = text;
     if (input == ExpressionInput::Expression) {
-        if (!ExpressionCompiler(*this, call).Compile(UpToZero(text), compiled))
+        // Only this call uses the scratch string: an evaluation inside the error box starts
+        // after this one's work is done.
+        m_compiled.clear();
+        if (!ExpressionCompiler(*this, call).Compile(UpToZero(text), m_compiled)) {
             return Finish(call);
-        tokens = compiled;
+        }
+        tokens = m_compiled;
+    }
+    const TokenEnds ends = EndsOf(tokens);
+    ProgramPlace& place = PlaceFor(tokens, ends);
+    const ExpressionProgram* program = CachedProgram(place, tokens, ends);
+    // The number form neither reads the token string nor reports errors: it gives up instead.
+    if (program && program->RunNumbers(result)) {
+        return true;
     }
     // Constants of a token string view it, so when `text` lies in `result` the value is built
     // aside and moved in at the end.
@@ -331,29 +506,31 @@ bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, Expr
                          before(text.data(), result.data() + result.size());
     if (aliased) {
         std::string value;
-        Run(tokens, call, value);
+        Run(tokens, ends, place, call, value);
         result = std::move(value);
     } else {
         result.clear();
-        Run(tokens, call, result);
+        Run(tokens, ends, place, call, result);
     }
     return Finish(call);
 }
 
-void ExpressionEngine::Run(std::string_view tokens, ExpressionCall& call, std::string& value)
+void ExpressionEngine::Run(std::string_view tokens, const TokenEnds& ends, ProgramPlace& place,
+                           ExpressionCall& call, std::string& value)
 {
-    std::unique_ptr<ExpressionProgram>& place = m_programs[TokenHash(tokens) % kProgramPlaces];
-    if (place && place->Tokens() == tokens) {
-        if (place->Run(*this, call, value))
+    if (const ExpressionProgram* program = CachedProgram(place, tokens, ends)) {
+        if (program->Run(*this, call, value)) {
             return;
+        }
         call = ExpressionCall(); // the evaluator starts again from the beginning
         ExpressionEvaluator(*this, call, tokens).Run().AppendTo(value);
         return;
     }
     auto program = std::make_unique<ExpressionProgram>(tokens);
     ExpressionEvaluator(*this, call, tokens, program.get()).Run().AppendTo(value);
-    if (program->Finish())
-        place = std::move(program);
+    if (program->Finish()) {
+        place = {ends, std::move(program)};
+    }
 }
 
 int ExpressionEngine::EvaluateInt(std::string_view text, int& error, ExpressionInput input)
@@ -379,13 +556,6 @@ void ExpressionEngine::ReportError(int code)
     m_error = true;
     if (!shown)
         ShowError(code);
-}
-
-void ExpressionEngine::ReportError(ExpressionCall& call, ExpressionError error)
-{
-    m_error = true;
-    if (!call.Failed())
-        call.m_firstError = static_cast<int>(error);
 }
 
 bool ExpressionEngine::Finish(const ExpressionCall& call)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/expression/ExpressionContext.h"
 #include "model/expression/FunctionEntry.h"
 #include "model/expression/Variable.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +16,6 @@ class Clock;
 class ExpressionCall;
 class ExpressionProgram;
 class MessageService;
-enum class ExpressionError : int;
 
 // What Evaluate receives: expression text to compile first, or a token string made by Compile.
 enum class ExpressionInput { Expression, TokenString };
@@ -33,7 +34,10 @@ enum class ExpressionInput { Expression, TokenString };
 // keeps its own parse state and error record, and its result depends on its own errors only.
 // HasError tells whether the compile or evaluation that finished last failed (or an error was
 // reported since ClearError).
-class ExpressionEngine {
+//
+// The engine is the only owner of the tables and the error state: its compiler and evaluator
+// see it as an ExpressionContext and record their errors in the ExpressionCall it gives them.
+class ExpressionEngine final : private ExpressionContext {
 public:
     static constexpr int kSlots = 88;
 
@@ -70,6 +74,9 @@ public:
     void AddBuiltInVariables();
     // Frees the slot of the named variable; its texts stay until the slot is reused.
     void RemoveVariable(std::string_view name);
+    // Renames the variable in a slot in use; false for an invalid name, a name another variable
+    // has (letter case ignored), or a free or missing slot.
+    bool RenameVariable(int index, int kind, std::string_view name);
     // The variable of that name, letter case ignored; `kind` and `index` receive its place.
     Variable* FindVariable(std::string_view name, int* kind = nullptr, int* index = nullptr);
     const Variable* FindVariable(std::string_view name, int* kind = nullptr,
@@ -110,9 +117,6 @@ public:
 
     // Shows the message of `code` unless the error flag is set, then sets it.
     void ReportError(int code);
-    // For the compile or evaluation `call`: records the error in `call` unless it already had
-    // one, and sets the error flag. The call's first error is shown when the call ends.
-    void ReportError(ExpressionCall& call, ExpressionError error);
     [[nodiscard]] bool HasError() const { return m_error; }
     void ClearError() { m_error = false; }
 
@@ -121,22 +125,60 @@ public:
     [[nodiscard]] static std::string FunctionCategoryName(int category);
 
 private:
+    // ExpressionContext, for the compiler and the evaluator.
+    [[nodiscard]] int FunctionIdOf(std::string_view name) const override;
+    [[nodiscard]] std::optional<VariablePlace> PlaceOf(std::string_view name) const override;
+    [[nodiscard]] const Variable* SlotOf(int index, int kind) const override;
+    [[nodiscard]] const Clock& TimeSource() const override { return *m_clock; }
+
     [[nodiscard]] Variable* Slot(int index, int kind);
+    // The first slot in FindVariable's order that is in use and has this name, case ignored.
+    [[nodiscard]] std::optional<VariablePlace> ScanFor(std::string_view name) const;
+    void IndexName(int index, int kind);
+    void RebuildNameIndex();
+    void RebuildFunctionIndex();
     // Shows the first error of `call`, then leaves the error flag as the call ends.
     bool Finish(const ExpressionCall& call);
-    // Evaluates a token string, through its program when it has one, appending the value's
-    // text to `value`.
-    void Run(std::string_view tokens, ExpressionCall& call, std::string& value);
+    struct TokenEnds {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+    };
+    struct ProgramPlace {
+        TokenEnds ends;
+        std::unique_ptr<ExpressionProgram> program;
+    };
+    [[nodiscard]] static TokenEnds EndsOf(std::string_view tokens);
+    [[nodiscard]] ProgramPlace& PlaceFor(std::string_view tokens, const TokenEnds& ends);
+    // The program of `place` when it was made from `tokens`.
+    [[nodiscard]] static const ExpressionProgram* CachedProgram(const ProgramPlace& place,
+                                                                std::string_view tokens,
+                                                                const TokenEnds& ends);
+    // Evaluates a token string, through its program when `place` has it (else it records one
+    // there), appending the value's text to `value`.
+    void Run(std::string_view tokens, const TokenEnds& ends, ProgramPlace& place,
+             ExpressionCall& call, std::string& value);
     void ShowError(int code);
 
     std::map<std::string, std::unique_ptr<FunctionEntry>, std::less<>> m_functions;
     std::array<std::array<Variable, kSlots>, 3> m_tables;
+    // Hash indexes over the names, open addressing with linear probing; each entry is checked
+    // against the table it points into. Function places hold a borrowed entry of m_functions;
+    // name places hold kind * kSlots + index + 1, 0 when empty. Every slot in use is indexed
+    // under its name; slots freed or renamed since leave entries behind until a rebuild.
+    static constexpr size_t kFunctionPlaces = 64;
+    std::array<const FunctionEntry*, kFunctionPlaces> m_functionIndex{};
+    bool m_functionIndexUsable = true; // false with more functions than it holds well
+    static constexpr size_t kNamePlaces = 1024;
+    std::array<std::uint16_t, kNamePlaces> m_nameIndex{};
+    size_t m_namesIndexed = 0;
+    // The token string of the expression being evaluated, kept to spare an allocation.
+    std::string m_compiled;
     bool m_error = false;
     MessageService* m_messages = nullptr;
     const Clock* m_clock;
     // Token strings already evaluated, as programs, in places picked by a hash of the token
-    // string (a newer one takes the place of an older one). Programs address variables by slot,
-    // so they never go stale.
+    // string's ends (a newer one takes the place of an older one). Programs address variables
+    // by slot, so they never go stale.
     static constexpr size_t kProgramPlaces = 256;
-    std::array<std::unique_ptr<ExpressionProgram>, kProgramPlaces> m_programs;
+    std::array<ProgramPlace, kProgramPlaces> m_programs;
 };

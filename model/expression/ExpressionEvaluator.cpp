@@ -1,7 +1,7 @@
 #include "model/expression/ExpressionEvaluator.h"
 
 #include "model/expression/ExpressionCall.h"
-#include "model/expression/ExpressionEngine.h"
+#include "model/expression/ExpressionContext.h"
 #include "model/expression/ExpressionFunctions.h"
 #include "model/expression/ExpressionOperators.h"
 #include "model/expression/ExpressionProgram.h"
@@ -53,9 +53,9 @@ int ArgumentCount(unsigned char id, unsigned char next)
 
 } // namespace
 
-ExpressionEvaluator::ExpressionEvaluator(ExpressionEngine& engine, ExpressionCall& call,
+ExpressionEvaluator::ExpressionEvaluator(const ExpressionContext& context, ExpressionCall& call,
                                          std::string_view tokens, ExpressionProgram* recording)
-    : m_engine(engine), m_call(call), m_tokens(tokens), m_recording(recording)
+    : m_context(context), m_call(call), m_tokens(tokens), m_recording(recording)
 {
 }
 
@@ -83,7 +83,7 @@ ExpressionValue ExpressionEvaluator::Fail(ExpressionError error)
 {
     if (m_recording && error != ExpressionError::IllegalType)
         m_recording->Drop();
-    m_engine.ReportError(m_call, error);
+    m_call.Report(error);
     return {};
 }
 
@@ -196,7 +196,7 @@ ExpressionValue ExpressionEvaluator::ParseVariable()
     const int index = static_cast<unsigned char>(m_tokens[m_position++]) - T::kIndexOffset;
     Advance();
     // The slot is read whether or not it is in use: a value stored into a free slot reads back.
-    const Variable* slot = m_engine.SlotAt(index, kind);
+    const Variable* slot = m_context.SlotOf(index, kind);
     if (!slot)
         return Fail(ExpressionError::Syntax);
     if (m_recording)
@@ -247,7 +247,7 @@ ExpressionValue ExpressionEvaluator::EvalFunction(unsigned char id)
     } else {
         if (m_recording)
             m_recording->AddCall(id, count);
-        ExpressionFunctions::Call(id, {arguments, static_cast<size_t>(count)}, m_engine.GetClock(),
+        ExpressionFunctions::Call(id, {arguments, static_cast<size_t>(count)}, m_context.TimeSource(),
                                   m_texts, value);
     }
     if (m_token != T::kClose)

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class ExpressionCall;
-class ExpressionEngine;
+class ExpressionContext;
 class ExpressionProgram;
 enum class ExpressionError : int;
 
@@ -21,11 +21,11 @@ enum class ExpressionError : int;
 // evaluated. Then one prefix - or !, then ^ (49, from the left), brackets, and the operands.
 class ExpressionEvaluator {
 public:
-    // `tokens` and the engine's variable values must stay unchanged until the evaluator is gone;
-    // nothing the evaluation calls can change them. With `recording`, the steps of the
+    // `tokens` and the context's variable values must stay unchanged until the evaluator is
+    // gone; nothing the evaluation calls can change them. With `recording`, the steps of the
     // evaluation are added to it (ExpressionProgram).
-    ExpressionEvaluator(ExpressionEngine& engine, ExpressionCall& call, std::string_view tokens,
-                        ExpressionProgram* recording = nullptr);
+    ExpressionEvaluator(const ExpressionContext& context, ExpressionCall& call,
+                        std::string_view tokens, ExpressionProgram* recording = nullptr);
 
     // The value of the whole token string; tokens left over after it are a syntax error. The
     // value's text lives as long as the evaluator.
@@ -51,7 +51,7 @@ private:
     // a way a program cannot replay.
     ExpressionValue Fail(ExpressionError error);
 
-    ExpressionEngine& m_engine;
+    const ExpressionContext& m_context;
     ExpressionCall& m_call;
     std::string_view m_tokens;
     size_t m_position = 0;

@@ -86,23 +86,6 @@ std::string TwoDigits(int value)
     return text;
 }
 
-double MathFunction(unsigned char id, double x)
-{
-    namespace T = ExpressionToken;
-    switch (id) {
-    case T::kAcos: return std::acos(x);
-    case T::kAsin: return std::asin(x);
-    case T::kAtan: return std::atan(x);
-    case T::kSin: return std::sin(x);
-    case T::kCeil: return std::ceil(x);
-    case T::kCos: return std::cos(x);
-    case T::kSqrt: return std::sqrt(x);
-    case T::kFloor: return std::floor(x);
-    case T::kLog: return std::log(x);
-    default: return std::tan(x);
-    }
-}
-
 // An argument that the call did not get reads as "".
 const ExpressionValue& Argument(std::span<const ExpressionValue> arguments, size_t i)
 {
@@ -142,7 +125,24 @@ void Call(unsigned char id, std::span<const ExpressionValue> arguments, const Cl
     } else if (id >= T::kChar) {
         result.SetText(texts.Keep(TextCall(id, arguments)));
     } else {
-        result.SetFloat(MathFunction(id, Argument(arguments, 0).Double()));
+        result.SetFloat(Math(id, Argument(arguments, 0).Double()));
+    }
+}
+
+double Math(unsigned char id, double x)
+{
+    namespace T = ExpressionToken;
+    switch (id) {
+    case T::kAcos: return std::acos(x);
+    case T::kAsin: return std::asin(x);
+    case T::kAtan: return std::atan(x);
+    case T::kSin: return std::sin(x);
+    case T::kCeil: return std::ceil(x);
+    case T::kCos: return std::cos(x);
+    case T::kSqrt: return std::sqrt(x);
+    case T::kFloor: return std::floor(x);
+    case T::kLog: return std::log(x);
+    default: return std::tan(x);
     }
 }
 

@@ -21,6 +21,10 @@ namespace ExpressionFunctions {
 void Call(unsigned char id, std::span<const ExpressionValue> arguments, const Clock& clock,
           ExpressionTextStore& texts, ExpressionValue& result);
 
+// The math function `id` (one of acos to tan of ExpressionToken, ceil and floor included; tan
+// for any other id) of `x`, angles in radians, log natural.
+[[nodiscard]] double Math(unsigned char id, double x);
+
 // The text of a date or time function (`id` one of the ids 74 to 81 of ExpressionToken) for the
 // local time `now`. `shortForm` picks the form its argument "1" asks for. Names and orders are
 // those of the C locale whatever the user's locale: long date "Monday, January 1, 1999", short

@@ -24,24 +24,6 @@ int32_t Wrap(uint32_t value)
     return static_cast<int32_t>(value);
 }
 
-bool FloatOperation(unsigned char op, double a, double b, ExpressionValue& result)
-{
-    switch (op) {
-    case T::kEqual: result.SetInt(a == b); return true;
-    case T::kNotEqual: result.SetInt(a != b); return true;
-    case T::kLess: result.SetInt(a < b); return true;
-    case T::kGreater: result.SetInt(a > b); return true;
-    case T::kLessEqual: result.SetInt(a <= b); return true;
-    case T::kGreaterEqual: result.SetInt(a >= b); return true;
-    case T::kPlus: result.SetFloat(a + b); return true;
-    case T::kMinus: result.SetFloat(a - b); return true;
-    case T::kTimes: result.SetFloat(a * b); return true;
-    case T::kDivide: result.SetFloat(a / b); return true;
-    case T::kPower: result.SetFloat(std::pow(a, b)); return true;
-    default: return false; // && || %
-    }
-}
-
 // The text of a value; one that holds a number writes it into `scratch`.
 std::string_view TextOf(const ExpressionValue& value, std::string& scratch)
 {
@@ -124,7 +106,15 @@ bool ApplyMixed(unsigned char op, const ExpressionValue& left, const ExpressionV
         result.SetInt(value);
         return true;
     }
-    case Type::Float: return FloatOperation(op, left.Double(), right.Double(), result);
+    case Type::Float: {
+        double value = 0;
+        switch (FloatOperation(op, left.Double(), right.Double(), value)) {
+        case FloatOutcome::Integer: result.SetInt(value != 0); return true;
+        case FloatOutcome::Float: result.SetFloat(value); return true;
+        case FloatOutcome::IllegalType: return false;
+        }
+        return false;
+    }
     case Type::Text: break;
     }
     return TextOperation(op, left, right, texts, result);

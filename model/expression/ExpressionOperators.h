@@ -3,6 +3,7 @@
 #include "model/expression/ExpressionToken.h"
 #include "model/expression/ExpressionValue.h"
 
+#include <cmath>
 #include <cstdint>
 
 class ExpressionTextStore;
@@ -53,8 +54,36 @@ namespace ExpressionOperators {
             return false;
         r = b == -1 ? 0 : a % b;
         return true;
-    case T::kPower: return IntegerPower(a, b, r);
+    case T::kPower:
+        if (b == 2) { // the common square, without the general loop
+            r = static_cast<std::int32_t>(ua * ua);
+            return true;
+        }
+        return IntegerPower(a, b, r);
     default: return false;
+    }
+}
+
+// What `op` on two doubles gives: a comparison an integer 1 or 0, arithmetic a float (not yet
+// rounded), && || and % nothing (they take no floats).
+enum class FloatOutcome { Integer, Float, IllegalType };
+
+[[nodiscard]] inline FloatOutcome FloatOperation(unsigned char op, double a, double b, double& r)
+{
+    namespace T = ExpressionToken;
+    switch (op) {
+    case T::kEqual: r = a == b; return FloatOutcome::Integer;
+    case T::kNotEqual: r = a != b; return FloatOutcome::Integer;
+    case T::kLess: r = a < b; return FloatOutcome::Integer;
+    case T::kGreater: r = a > b; return FloatOutcome::Integer;
+    case T::kLessEqual: r = a <= b; return FloatOutcome::Integer;
+    case T::kGreaterEqual: r = a >= b; return FloatOutcome::Integer;
+    case T::kPlus: r = a + b; return FloatOutcome::Float;
+    case T::kMinus: r = a - b; return FloatOutcome::Float;
+    case T::kTimes: r = a * b; return FloatOutcome::Float;
+    case T::kDivide: r = a / b; return FloatOutcome::Float;
+    case T::kPower: r = std::pow(a, b); return FloatOutcome::Float;
+    default: return FloatOutcome::IllegalType;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "model/expression/ExpressionProgram.h"
 
 #include "model/expression/ExpressionCall.h"
-#include "model/expression/ExpressionEngine.h"
+#include "model/expression/ExpressionContext.h"
 #include "model/expression/ExpressionFunctions.h"
 #include "model/expression/ExpressionOperators.h"
 #include "model/expression/ExpressionTextStore.h"
@@ -24,6 +24,8 @@ void ExpressionProgram::AddConstant(size_t offset, size_t length)
     step.offset = static_cast<std::uint32_t>(offset);
     step.length = static_cast<std::uint32_t>(length);
     m_steps.push_back(step);
+    const std::string_view text = std::string_view(m_tokens).substr(offset, length);
+    m_numbersUsable = m_numbersUsable && m_numbers.AddConstant(ExpressionValue::FromText(text));
 }
 
 void ExpressionProgram::AddVariable(const Variable& slot)
@@ -31,6 +33,7 @@ void ExpressionProgram::AddVariable(const Variable& slot)
     Step step(StepKind::Variable);
     step.slot = &slot;
     m_steps.push_back(step);
+    m_numbersUsable = m_numbersUsable && m_numbers.AddVariable(slot);
 }
 
 void ExpressionProgram::AddBinary(unsigned char op)
@@ -38,6 +41,7 @@ void ExpressionProgram::AddBinary(unsigned char op)
     Step step(StepKind::Binary);
     step.code = op;
     m_steps.push_back(step);
+    m_numbersUsable = m_numbersUsable && m_numbers.AddBinary(op);
 }
 
 void ExpressionProgram::AddUnary(unsigned char op)
@@ -45,12 +49,14 @@ void ExpressionProgram::AddUnary(unsigned char op)
     Step step(StepKind::Unary);
     step.code = op;
     m_steps.push_back(step);
+    m_numbersUsable = m_numbersUsable && m_numbers.AddUnary(op);
 }
 
 void ExpressionProgram::AddAbsolute()
 {
     m_hasAbsolute = true;
     m_steps.emplace_back(StepKind::Absolute);
+    m_numbersUsable = m_numbersUsable && m_numbers.AddAbsolute();
 }
 
 void ExpressionProgram::AddCall(unsigned char id, int argumentCount)
@@ -60,6 +66,7 @@ void ExpressionProgram::AddCall(unsigned char id, int argumentCount)
     step.arguments = static_cast<std::uint8_t>(argumentCount);
     m_drawsRandom = m_drawsRandom || id == T::kRnd;
     m_steps.push_back(step);
+    m_numbersUsable = m_numbersUsable && m_numbers.AddCall(id, argumentCount);
 }
 
 bool ExpressionProgram::Finish()
@@ -85,20 +92,23 @@ bool ExpressionProgram::Finish()
         if (depth < 1 || depth > kMaxStack)
             return false;
     }
+    // A lone operand keeps its own text, which the number form does not hold.
+    m_numbersUsable = m_numbersUsable && m_steps.size() > 1;
     return depth == 1;
 }
 
 namespace {
 
-void IllegalType(ExpressionEngine& engine, ExpressionCall& call, ExpressionValue& value)
+void IllegalType(ExpressionCall& call, ExpressionValue& value)
 {
-    engine.ReportError(call, ExpressionError::IllegalType);
+    call.Report(ExpressionError::IllegalType);
     value = ExpressionValue();
 }
 
 } // namespace
 
-bool ExpressionProgram::Run(ExpressionEngine& engine, ExpressionCall& call, std::string& result) const
+bool ExpressionProgram::Run(const ExpressionContext& context, ExpressionCall& call,
+                            std::string& result) const
 {
     // Room for the values, each written before it is read: constructing all of them first
     // would cost more than a short program's steps.
@@ -124,13 +134,13 @@ bool ExpressionProgram::Run(ExpressionEngine& engine, ExpressionCall& call, std:
             --top;
             ExpressionValue& left = at(top - 1);
             if (!ExpressionOperators::Apply(step.code, left, at(top), texts, left))
-                IllegalType(engine, call, left);
+                IllegalType(call, left);
             break;
         }
         case StepKind::Unary: {
             ExpressionValue& operand = at(top - 1);
             if (!ExpressionOperators::ApplyPrefix(step.code, operand, operand))
-                IllegalType(engine, call, operand);
+                IllegalType(call, operand);
             break;
         }
         case StepKind::Absolute:
@@ -144,7 +154,7 @@ bool ExpressionProgram::Run(ExpressionEngine& engine, ExpressionCall& call, std:
                                : std::span<const ExpressionValue>();
             if (step.arguments == 0)
                 put(top, ExpressionValue());
-            ExpressionFunctions::Call(step.code, arguments, engine.GetClock(), texts, at(top));
+            ExpressionFunctions::Call(step.code, arguments, context.TimeSource(), texts, at(top));
             ++top;
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/expression/ExpressionNumberProgram.h"
 #include "model/expression/ExpressionValue.h"
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <vector>
 
 class ExpressionCall;
-class ExpressionEngine;
+class ExpressionContext;
 class Variable;
 
 // A token string decoded into postfix steps, so that evaluating it again needs no parsing: the
@@ -20,6 +21,10 @@ class Variable;
 // of a text (which leaves its closing bracket to the rest of the parse), or too deep, is dropped.
 // A later abs of a text makes Run give up before any random number is drawn, so the evaluator
 // can run the string instead.
+//
+// Beside its general steps a program keeps the same steps in number form
+// (ExpressionNumberProgram) when they can be held so; RunNumbers runs that form, Run the
+// general steps.
 class ExpressionProgram {
 public:
     explicit ExpressionProgram(std::string_view tokens);
@@ -40,7 +45,14 @@ public:
 
     // Runs the steps, recording type errors in `call`, and appends the value's text to `result`.
     // False, with `result` untouched, when the evaluator must run the token string instead.
-    [[nodiscard]] bool Run(ExpressionEngine& engine, ExpressionCall& call, std::string& result) const;
+    [[nodiscard]] bool Run(const ExpressionContext& context, ExpressionCall& call,
+                           std::string& result) const;
+    // The number form alone: on success `result` holds the value's text (its old text
+    // replaced); false, with `result` untouched, when Run must be used.
+    [[nodiscard]] bool RunNumbers(std::string& result) const
+    {
+        return m_numbersUsable && m_numbers.Run(result);
+    }
 
 private:
     enum class StepKind : std::uint8_t { Constant, Variable, Binary, Unary, Absolute, Call };
@@ -54,11 +66,13 @@ private:
         const Variable* slot = nullptr;
         ExpressionValue constant;
     };
-    static constexpr int kMaxStack = 32;
+    static constexpr int kMaxStack = ExpressionNumberProgram::kMaxStack;
 
     std::string m_tokens;
     std::vector<Step> m_steps;
     bool m_usable = true;
     bool m_drawsRandom = false;
     bool m_hasAbsolute = false;
+    ExpressionNumberProgram m_numbers;
+    bool m_numbersUsable = true;
 };

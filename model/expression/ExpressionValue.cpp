@@ -34,8 +34,13 @@ void ExpressionValue::Classify() const
     if (text.empty()) {
         m_type = Type::Integer;
         m_int = 0;
+        m_real = 0;
     } else if (Numbers::ParseInt(text, m_int)) {
         m_type = Type::Integer;
+        // A saturated integer text and "-0" read differently as floats.
+        const bool exact = m_int != 0 && m_int != std::numeric_limits<std::int32_t>::max() &&
+                           m_int != std::numeric_limits<std::int32_t>::min();
+        m_real = exact ? m_int : Numbers::ParseFloatPrefix(text);
     } else if (Numbers::ParseFloat(text, m_real)) {
         m_type = Type::Float;
     } else {
@@ -43,20 +48,8 @@ void ExpressionValue::Classify() const
     }
 }
 
-double ExpressionValue::Double() const
+double ExpressionValue::TextDouble() const
 {
-    switch (ValueType()) {
-    case Type::Integer:
-        // A saturated integer text and "-0" read differently as floats.
-        if (HasText() && (m_int == 0 || m_int == std::numeric_limits<std::int32_t>::max() ||
-                          m_int == std::numeric_limits<std::int32_t>::min()))
-            return Numbers::ParseFloatPrefix(TextView());
-        return m_int;
-    case Type::Float:
-        return m_real;
-    case Type::Text:
-        break;
-    }
     return Numbers::ParseFloatPrefix(TextView());
 }
 

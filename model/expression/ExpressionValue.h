@@ -27,7 +27,7 @@ public:
     }
     [[nodiscard]] static ExpressionValue FromInt(std::int32_t value)
     {
-        return ExpressionValue(nullptr, 0, kClassified, Type::Integer, value, 0);
+        return ExpressionValue(nullptr, 0, kClassified, Type::Integer, value, value);
     }
     // A float result: it is held as its six-decimal text reads back, so the next operation sees
     // the rounded value. Infinite and undefined results are the texts "inf", "-inf", "nan" and
@@ -46,6 +46,7 @@ public:
         m_data = nullptr;
         m_size = 0;
         m_int = value;
+        m_real = value;
         m_type = Type::Integer;
         m_flags = kClassified;
     }
@@ -64,7 +65,10 @@ public:
     [[nodiscard]] std::int32_t Int() const { return ValueType() == Type::Integer ? m_int : 0; }
     // The leading float of the text (0 when there is none): what an operator working in doubles
     // reads from an Integer or a Float, and what a math function reads from any value.
-    [[nodiscard]] double Double() const;
+    [[nodiscard]] double Double() const
+    {
+        return ValueType() != Type::Text ? m_real : TextDouble();
+    }
     // The leading integer of the text (0 when there is none): a float such as 2.7 reads as 2.
     [[nodiscard]] std::int32_t LeadingInt() const;
 
@@ -85,8 +89,10 @@ private:
     {
     }
     void Classify() const;
+    [[nodiscard]] double TextDouble() const;
 
-    // Read and written whole in the hot paths, so the fields are few and packed.
+    // Read and written whole in the hot paths, so the fields are few and packed. m_real holds
+    // what Double gives for an Integer or a Float, m_int the value of an Integer.
     const char* m_data = "";
     mutable double m_real = 0;
     std::uint32_t m_size = 0;

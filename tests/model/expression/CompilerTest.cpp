@@ -1,8 +1,10 @@
 #include "EngineFixture.h"
+#include "util/Utility.h"
 
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,11 @@ constexpr CompileCase kCases[] = {
     {"\"\"", "__", 0},
     {"\"a\\\"b\" + \"c\\d\"", "_a\\\"b_+_c\\d_", 0},
     {"\"a b\t(\xe9)\"", "_a b\t(\xe9)_", 0},
+    // "_" closes a constant in the token string unless a backslash precedes it, so a string
+    // constant holding a bare one would not read back whole: refused at once.
+    {"\"a_b\"", "", 1},
+    {"\"_\" + 1", "", 1},
+    {"\"a\\_b\"", "_a\\_b_", 0},
     {"\"abc", "", 2},
     {"\"abc\\\"", "", 2},
     {"x\"y\"", "", 1},
@@ -108,3 +115,63 @@ TEST_F(EngineFixture, TextEndsAtItsFirstZeroByte)
 }
 
 } // namespace
+
+namespace {
+
+// What a word compiles to by the rules, looked up the slow way: the function of exactly that
+// name, else the first variable of that name in any case (index by index, built-in first).
+std::string ReferenceWord(const ExpressionEngine& engine, const std::string& word)
+{
+    for (const FunctionEntry* entry : engine.Functions()) {
+        if (entry->Name() == word) {
+            return std::string(1, static_cast<char>(entry->Id()));
+        }
+    }
+    const std::string upper = AsciiUpperCase(word);
+    for (int index = 0; index < ExpressionEngine::kSlots; ++index) {
+        for (int kind = kBuiltInVariable; kind >= kUserVariable; --kind) {
+            const Variable* slot = engine.VariableAt(index, kind);
+            if (slot && AsciiUpperCase(slot->Name()) == upper) {
+                return {static_cast<char>(101 + kind), static_cast<char>(35 + index)};
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(EngineFixture, WordsCompileAsTheSlowLookupFindsThem)
+{
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_NE(engine.AddVariable(NumberedName(i % 2 ? 'v' : 'W', i), "", kUserVariable,
+                                     kUserCategory, -1, "", false),
+                  nullptr);
+    }
+    for (int i = 0; i < 60; i += 3) {
+        engine.RemoveVariable(NumberedName('v', i));
+        engine.RemoveVariable(NumberedName('w', i));
+    }
+    std::vector<std::string> words;
+    for (const FunctionEntry* entry : engine.Functions()) {
+        words.push_back(entry->Name());
+        words.push_back(AsciiUpperCase(entry->Name()));
+    }
+    for (int i = 0; i < 70; ++i) {
+        words.push_back(NumberedName('v', i));
+        words.push_back(NumberedName('W', i));
+        words.push_back(NumberedName('w', i));
+    }
+    for (const char* word : {"x", "X", "y", "t", "S5", "EMPTY", "abs", "Abs", "ABS", "timer",
+                             "MouseX", "mousey", "KEY", "Event", "pi", "Pi", "_", "x_", "nope"}) {
+        words.emplace_back(word);
+    }
+    for (const std::string& word : words) {
+        const std::string expected = ReferenceWord(engine, word);
+        std::string tokens;
+        EXPECT_EQ(engine.Compile(word, tokens), !expected.empty()) << word;
+        if (!expected.empty()) {
+            EXPECT_EQ(tokens, expected) << word;
+        }
+    }
+}

@@ -1,9 +1,16 @@
 #include "EngineFixture.h"
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +59,8 @@ constexpr EvalCase kCases[] = {
     {"t + x", "abc5", 0},
     {"\"99999999999\" + 0", "2147483647", 0},
     {"\"abc\" = \"ABC\"", "0", 0},
+    {"\"a\\_b\" + 1", "a\\_b1", 0},
+    {"\"a_b\"", "", 1},
     {"\"abc\" < \"abd\"", "1", 0},
     {"\"\xe9\" > \"a\"", "1", 0},
     {"\"10\" < \"9\"", "0", 0},
@@ -246,6 +255,9 @@ TEST_F(EngineFixture, ResultMayBeTheTokenStringItself)
         std::string text = "_abcdefghijklmnopqrstuvwxyz_+_1_";
         EXPECT_TRUE(engine.Evaluate(text, text, ExpressionInput::TokenString));
         EXPECT_EQ(text, "abcdefghijklmnopqrstuvwxyz1");
+        std::string numbers = "_1.5_-_2_+_1_"; // 1.5 * 2 + 1
+        EXPECT_TRUE(engine.Evaluate(numbers, numbers, ExpressionInput::TokenString));
+        EXPECT_EQ(numbers, "4.000000") << "run " << run;
     }
 }
 
@@ -396,3 +408,76 @@ TEST_F(EngineFixture, ResultsIgnoreTheNumericLocale)
 }
 
 } // namespace
+
+namespace {
+
+// Doubles of every magnitude the six-decimal rounding treats differently, and values on and
+// next to its ties, of both signs.
+std::vector<double> RoundingSamples()
+{
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-9, 15);
+    std::uniform_int_distribution<std::int64_t> micros(0, 9'999'999'999'999);
+    std::vector<double> samples;
+    for (int i = 0; i < 1500; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        const double tie = (static_cast<double>(micros(random)) + 0.5) / 1e6;
+        for (const double v : {value, tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)}) {
+            samples.push_back(v);
+            samples.push_back(-v);
+        }
+    }
+    return samples;
+}
+
+std::string PrintfFloat(double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%f", value);
+    return text;
+}
+
+} // namespace
+
+double ReadBack(const std::string& text)
+{
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// A float result is written as "%f" writes it, and the next operation reads that text back as
+// strtod reads it: by the evaluator (first run) and by the kept program (second run) alike,
+// for one rounding and for sums of rounded values (with integers too, and of opposite values).
+TEST_F(EngineFixture, FloatResultsAreRoundedAsPrintfAndStrtodRoundThem)
+{
+    ASSERT_NE(engine.AddVariable("v", "", kUserVariable, kUserCategory, -1, "", false), nullptr);
+    ASSERT_NE(engine.AddVariable("w", "", kUserVariable, kUserCategory, -1, "", false), nullptr);
+    const std::vector<double> samples = RoundingSamples();
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double v = samples[i];
+        const double w = i % 5 == 0 ? -v : samples[(i * 7919) % samples.size()];
+        char text[2][40];
+        std::snprintf(text[0], sizeof text[0], "%.17g", v);
+        std::snprintf(text[1], sizeof text[1], "%.17g", w);
+        ASSERT_TRUE(engine.SetVariable("v", text[0]));
+        ASSERT_TRUE(engine.SetVariable("w", text[1]));
+        const std::string rv = PrintfFloat(v);
+        const std::string rw = PrintfFloat(w);
+        const std::pair<std::string_view, std::string> cases[] = {
+            {"v + 0.0", rv},
+            {"(v + 0.0) * 1000", PrintfFloat(ReadBack(rv) * 1000)},
+            {"(v + 0.0) + (w + 0.0)", PrintfFloat(ReadBack(rv) + ReadBack(rw))},
+            {"(v + 0.0) - (w + 0.0) - 3", PrintfFloat(ReadBack(PrintfFloat(ReadBack(rv) - ReadBack(rw))) - 3)},
+            {"12 - (w + 0.0)", PrintfFloat(12 - ReadBack(rw))},
+        };
+        engine.ClearPrograms();
+        for (int run = 0; run < 2; ++run) {
+            for (const auto& [expression, expected] : cases) {
+                std::string result;
+                ASSERT_TRUE(engine.Evaluate(expression, result)) << expression;
+                ASSERT_EQ(result, expected) << expression << " with " << text[0] << ", "
+                                            << text[1] << ", run " << run;
+            }
+        }
+    }
+}

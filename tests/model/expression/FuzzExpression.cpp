@@ -79,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const bool compiled = s.engine.Compile(text, tokens);
     Check(s.messages.shown == (compiled ? 0 : 1));
 
+    // The first evaluation of a text runs the evaluator, the second the kept program (in number
+    // form where it has one): both must agree.
+    s.engine.ClearPrograms();
     std::string direct;
     const bool ok = EvaluateCounting(s, text, direct, ExpressionInput::Expression);
     if (compiled) {

@@ -271,3 +271,44 @@ TEST_F(EngineFixture, ReportErrorShowsOnlyWhileTheFlagIsClear)
 }
 
 } // namespace
+
+// Names are found through an index; renaming keeps it right and names stay unique.
+TEST_F(EngineFixture, RenamedVariablesAreFoundUnderTheirNewNameOnly)
+{
+    int kind = -1;
+    int index = -1;
+    ASSERT_NE(engine.FindVariable("x", &kind, &index), nullptr);
+    EXPECT_FALSE(engine.RenameVariable(index, kind, "Y"));              // taken, case ignored
+    EXPECT_FALSE(engine.RenameVariable(index, kind, "1x"));             // invalid
+    EXPECT_FALSE(engine.RenameVariable(50, kUserVariable, "free"));     // a free slot
+    EXPECT_TRUE(engine.RenameVariable(index, kind, "X"));               // its own name
+    EXPECT_TRUE(engine.RenameVariable(index, kind, "speed"));
+    std::string tokens;
+    EXPECT_TRUE(engine.Compile("SPEED + 1", tokens));
+    EXPECT_EQ(tokens, "e#+_1_");
+    EXPECT_EQ(engine.FindVariable("x"), nullptr);
+    // Many names added and removed again: every one is still found where it lives.
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_NE(engine.AddVariable(NumberedName('n', i), "", kUserVariable, kUserCategory,
+                                         -1, "", false),
+                      nullptr);
+        }
+        for (int i = 0; i < 40; i += round % 3 + 1) {
+            engine.RemoveVariable(NumberedName('N', i));
+        }
+        for (int i = 0; i < 40; ++i) {
+            const bool removed = i % (round % 3 + 1) == 0;
+            int k = -1;
+            int n = -1;
+            const Variable* found = engine.FindVariable(NumberedName('n', i), &k, &n);
+            ASSERT_EQ(found == nullptr, removed) << round << " " << i;
+            if (found) {
+                EXPECT_EQ(found, engine.VariableAt(n, k));
+                EXPECT_EQ(found->Name(), NumberedName('n', i));
+            }
+            engine.RemoveVariable(NumberedName('n', i));
+        }
+    }
+    EXPECT_EQ(engine.CountVariables(kUserVariable), 6);
+}

@@ -1,0 +1,257 @@
+#include "model/expression/ExpressionNumberProgram.h"
+
+#include "model/expression/ExpressionDecimal.h"
+#include "model/expression/ExpressionFunctions.h"
+#include "model/expression/ExpressionOperators.h"
+#include "model/expression/ExpressionToken.h"
+#include "model/expression/ExpressionValue.h"
+#include "model/expression/Variable.h"
+#include "util/Numbers.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace T = ExpressionToken;
+using ExpressionOperators::FloatOutcome;
+
+bool ExpressionNumberProgram::Add(std::uint8_t op, std::uint8_t code, size_t operand)
+{
+    if (operand > std::numeric_limits<std::uint16_t>::max()) {
+        return false;
+    }
+    m_steps.push_back({op, code, static_cast<std::uint16_t>(operand)});
+    return true;
+}
+
+bool ExpressionNumberProgram::AddConstant(const ExpressionValue& value)
+{
+    Number number{};
+    if (!Load(value, number)) {
+        return false;
+    }
+    m_constants.push_back(number);
+    return Add(kLoadConstant, 0, m_constants.size() - 1);
+}
+
+bool ExpressionNumberProgram::AddVariable(const Variable& slot)
+{
+    m_slots.push_back(&slot);
+    return Add(kLoadVariable, 0, m_slots.size() - 1);
+}
+
+bool ExpressionNumberProgram::AddBinary(unsigned char op)
+{
+    if (!((op >= T::kAnd && op <= T::kRemainder) || op == T::kPower)) {
+        return false;
+    }
+    // A right operand that ends with a load is that load alone: any longer operand ends with
+    // the operation that combines it.
+    Step* last = m_steps.empty() ? nullptr : &m_steps.back();
+    if (last && (last->op == kLoadConstant || last->op == kLoadVariable)) {
+        last->code = last->op == kLoadConstant ? kFromConstant : kFromVariable;
+        last->op = op;
+        return true;
+    }
+    return Add(op, kFromStack);
+}
+
+bool ExpressionNumberProgram::AddUnary(unsigned char op)
+{
+    return Add(op == T::kMinus ? kNegate : kNot);
+}
+
+bool ExpressionNumberProgram::AddAbsolute()
+{
+    return Add(kAbsolute);
+}
+
+// Only the math functions with one argument; rnd draws a number, which a run that gives up
+// would draw again.
+bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
+{
+    const bool math = id >= T::kAcos && id <= T::kTan && argumentCount == 1;
+    return math ? Add(kMath, id) : false;
+}
+
+// The steps' helpers are inlined into Run's loop: a call per step would cost as much as the step.
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Load(const ExpressionValue& value,
+                                                                 Number& number)
+{
+    switch (value.ValueType()) {
+    case ExpressionValue::Type::Integer:
+        number = {value.Double(), value.Int(), Kind::Integer};
+        return true;
+    case ExpressionValue::Type::Float: number = {value.Double(), 0, Kind::Float}; return true;
+    case ExpressionValue::Type::Text: break;
+    }
+    return false;
+}
+
+[[gnu::always_inline]] inline double ExpressionNumberProgram::Number::Real() const
+{
+    return kind == Kind::Scaled ? ExpressionDecimal::ReadBack(whole, real) : real;
+}
+
+// Below 2^29 the doubles the operands read as, and their sum, lie within 0.2 of a millionth of
+// the exact decimal values, so the sum rounds to the sum of the digits: the same text, without
+// reading the operands back. Integers that read as other doubles ("-0", saturated texts) and
+// zero sums (whose sign the doubles decide) take the way of doubles.
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Number::ScaledForSum(
+    std::int64_t& scaled) const
+{
+    constexpr std::int64_t kLimit = std::int64_t{1} << 29;
+    switch (kind) {
+    case Kind::Integer:
+        scaled = whole * 1'000'000;
+        return whole > -kLimit && whole < kLimit && real == static_cast<double>(whole);
+    case Kind::Scaled:
+        scaled = whole;
+        return whole > -kLimit * 1'000'000 && whole < kLimit * 1'000'000;
+    case Kind::Float: break;
+    }
+    return false;
+}
+
+// As ExpressionValue::SetFloat, except that an infinite or undefined result, which would be
+// text, gives up. The rounding is that of Numbers::RoundAsFormatted.
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::SetFloat(Number& number, double value)
+{
+    if (const std::optional<std::int64_t> scaled = ExpressionDecimal::Scale(value)) {
+        number = {value, *scaled, Kind::Scaled};
+        return true;
+    }
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    number = {Numbers::RoundAsFormatted(value), 0, Kind::Float};
+    return true;
+}
+
+// The operator is a template argument so that each step's code holds only its own operation.
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Right(const Step& step, Number*& top,
+                                                                  Number& right) const
+{
+    switch (step.code) {
+    case kFromConstant: right = m_constants[step.operand]; return true;
+    case kFromVariable: return Load(m_slots[step.operand]->Reading(), right);
+    default: right = *--top; return true;
+    }
+}
+
+template <unsigned char kOp>
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Binary(const Step& step,
+                                                                   Number*& top) const
+{
+    Number right;
+    if (!Right(step, top, right)) {
+        return false;
+    }
+    Number& left = top[-1];
+    if (left.IsInteger() && right.IsInteger()) {
+        std::int32_t value = 0;
+        if (!ExpressionOperators::IntegerOperation(kOp, static_cast<std::int32_t>(left.whole),
+                                                   static_cast<std::int32_t>(right.whole), value)) {
+            return false;
+        }
+        left = Integer(value);
+        return true;
+    }
+    if constexpr (kOp == T::kPlus || kOp == T::kMinus) {
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        if (left.ScaledForSum(a) && right.ScaledForSum(b)) {
+            const std::int64_t sum = kOp == T::kPlus ? a + b : a - b;
+            if (sum != 0) {
+                left = {static_cast<double>(sum), sum, Kind::Scaled};
+                return true;
+            }
+        }
+    }
+    double value = 0;
+    switch (ExpressionOperators::FloatOperation(kOp, left.Real(), right.Real(), value)) {
+    case FloatOutcome::Integer: left = Integer(value != 0); return true;
+    case FloatOutcome::Float: return SetFloat(left, value);
+    case FloatOutcome::IllegalType: break;
+    }
+    return false;
+}
+
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Unary(std::uint8_t op, Number& number)
+{
+    const std::int32_t integer = static_cast<std::int32_t>(number.whole);
+    const std::uint32_t magnitude = static_cast<std::uint32_t>(integer);
+    switch (op) {
+    case kNegate:
+        if (!number.IsInteger()) {
+            return SetFloat(number, -number.Real());
+        }
+        number = Integer(static_cast<std::int32_t>(0u - magnitude)); // wraps as the general way
+        return true;
+    case kNot:
+        if (!number.IsInteger()) {
+            return false;
+        }
+        number = Integer(integer == 0);
+        return true;
+    case kAbsolute:
+        if (!number.IsInteger()) {
+            return SetFloat(number, std::fabs(number.Real()));
+        }
+        number = Integer(integer < 0 ? static_cast<std::int32_t>(0u - magnitude) : integer);
+        return true;
+    default: return false;
+    }
+}
+
+bool ExpressionNumberProgram::Run(std::string& result) const
+{
+    Number stack[kMaxStack];
+    Number* top = stack; // just above the top value
+    for (const Step& step : m_steps) {
+        bool ok = true;
+        switch (step.op) {
+        case kLoadConstant: *top++ = m_constants[step.operand]; break;
+        case kLoadVariable: ok = Load(m_slots[step.operand]->Reading(), *top++); break;
+        case T::kAnd: ok = Binary<T::kAnd>(step, top); break;
+        case T::kOr: ok = Binary<T::kOr>(step, top); break;
+        case T::kEqual: ok = Binary<T::kEqual>(step, top); break;
+        case T::kNotEqual: ok = Binary<T::kNotEqual>(step, top); break;
+        case T::kLess: ok = Binary<T::kLess>(step, top); break;
+        case T::kGreater: ok = Binary<T::kGreater>(step, top); break;
+        case T::kLessEqual: ok = Binary<T::kLessEqual>(step, top); break;
+        case T::kGreaterEqual: ok = Binary<T::kGreaterEqual>(step, top); break;
+        case T::kPlus: ok = Binary<T::kPlus>(step, top); break;
+        case T::kMinus: ok = Binary<T::kMinus>(step, top); break;
+        case T::kTimes: ok = Binary<T::kTimes>(step, top); break;
+        case T::kDivide: ok = Binary<T::kDivide>(step, top); break;
+        case T::kRemainder: ok = Binary<T::kRemainder>(step, top); break;
+        case T::kPower: ok = Binary<T::kPower>(step, top); break;
+        case kMath:
+            ok = SetFloat(top[-1], step.code == T::kSqrt
+                                       ? std::sqrt(top[-1].Real())
+                                       : ExpressionFunctions::Math(step.code, top[-1].Real()));
+            break;
+        default: ok = Unary(step.op, top[-1]); break;
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+    result.clear();
+    Write(stack[0], result);
+    return true;
+}
+
+void ExpressionNumberProgram::Write(const Number& number, std::string& result)
+{
+    switch (number.kind) {
+    case Kind::Integer: ExpressionDecimal::AppendInt(result, static_cast<std::int32_t>(number.whole)); break;
+    case Kind::Scaled:
+        ExpressionDecimal::AppendScaled(result, number.whole,
+                                        number.whole != 0 ? number.whole < 0
+                                                          : std::signbit(number.real));
+        break;
+    case Kind::Float: Numbers::AppendFloat(result, number.real); break;
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ExpressionValue;
+class Variable;
+
+// The steps of an ExpressionProgram in a compact form for the common case in which every value is
+// a number: one typed step per operation, values held as numbers. Each operator step checks the
+// types it meets at run time (integer or float) and takes their way; a text value, a result
+// that would be text (an infinite or undefined float) or an error makes Run give up, so that the
+// general steps compute the value and report the error. Giving up is harmless because a number
+// program calls nothing with effects (no rnd, no clock): only math functions and abs.
+class ExpressionNumberProgram {
+public:
+    // Recording, in evaluation order; each returns false for a step that this form cannot hold,
+    // which makes the whole program unusable in it.
+    [[nodiscard]] bool AddConstant(const ExpressionValue& value);
+    [[nodiscard]] bool AddVariable(const Variable& slot);
+    [[nodiscard]] bool AddBinary(unsigned char op);
+    [[nodiscard]] bool AddUnary(unsigned char op);
+    [[nodiscard]] bool AddAbsolute();
+    [[nodiscard]] bool AddCall(unsigned char id, int argumentCount);
+
+    // Replaces the text of `result` by the value's; false, with `result` untouched, when the
+    // general steps must run instead. The program must have ended with an operation (a lone operand
+    // keeps its own text, which this form does not hold) and its stack depth must stay within
+    // kMaxStack, as ExpressionProgram checks.
+    [[nodiscard]] bool Run(std::string& result) const;
+
+    static constexpr int kMaxStack = 32;
+
+private:
+    // Binary operators keep their token byte; the others follow above the token range.
+    enum Op : std::uint8_t {
+        kLoadConstant = 200,
+        kLoadVariable,
+        kNegate,
+        kNot,
+        kAbsolute,
+        kMath,
+    };
+    // Where a binary operator step takes its right operand: a constant or a variable read by
+    // the step itself spares the step that would have loaded it.
+    enum Source : std::uint8_t { kFromStack, kFromConstant, kFromVariable };
+    struct Step {
+        std::uint8_t op;
+        std::uint8_t code;     // the function id of kMath, the Source of a binary operator
+        std::uint16_t operand; // index into m_constants or m_slots
+    };
+    enum class Kind : std::uint8_t {
+        Integer,
+        Scaled, // a float result below 2^32 in magnitude, held as its six-decimal digits
+        Float,  // any other float
+    };
+    struct Number {
+        // What a double reads: of an Integer or a Float, its value; of a Scaled, the result
+        // before rounding (whose sign the text of a zero keeps), read back only when needed,
+        // since the division that reads it back is the slowest step of most operations.
+        double real;
+        std::int64_t whole; // an Integer's value, a Scaled's value times 10^6
+        Kind kind;
+        [[nodiscard]] bool IsInteger() const { return kind == Kind::Integer; }
+        [[nodiscard]] double Real() const;
+        // The value times 10^6 where sums of such values stay exact (below 2^29).
+        [[nodiscard]] bool ScaledForSum(std::int64_t& scaled) const;
+    };
+
+    [[nodiscard]] static bool Load(const ExpressionValue& value, Number& number);
+    [[nodiscard]] static Number Integer(std::int32_t value)
+    {
+        return {double(value), value, Kind::Integer};
+    }
+    static void Write(const Number& number, std::string& result);
+    [[nodiscard]] static bool SetFloat(Number& number, double value);
+    [[nodiscard]] bool Right(const Step& step, Number*& top, Number& right) const;
+    template <unsigned char kOp>
+    [[nodiscard]] bool Binary(const Step& step, Number*& top) const;
+    [[nodiscard]] static bool Unary(std::uint8_t op, Number& number);
+    [[nodiscard]] bool Add(std::uint8_t op, std::uint8_t code = 0, size_t operand = 0);
+
+    std::vector<Step> m_steps;
+    std::vector<Number> m_constants;
+    std::vector<const Variable*> m_slots; // borrowed from the engine's tables
+};
