@@ -123,6 +123,11 @@ ProcessLauncher& App::GetLauncher() const
     return m_parts->launcher;
 }
 
+MainThreadPoster& App::GetPoster() const
+{
+    return m_parts->poster;
+}
+
 void App::ReadVersionInfo()
 {
     // The program's own version block.

@@ -4,6 +4,7 @@
 #include "ui/app/AppSettings.h"
 #include "ui/app/StartupCommandLine.h"
 #include "ui/app/ToolsMenu.h"
+#include "ui/document/CurrentProject.h"
 
 #include <wx/app.h>
 
@@ -14,6 +15,7 @@ class AudioSession;
 class Clipboard;
 class DocManager;
 class Frame;
+class MainThreadPoster;
 class ProcessLauncher;
 class Settings;
 class wxDocTemplate;
@@ -45,6 +47,10 @@ public:
     // The desktop's clipboard and the starter of other programs (the browser of a preview).
     [[nodiscard]] Clipboard& GetClipboard() const;
     [[nodiscard]] ProcessLauncher& GetLauncher() const;
+    // Runs work from the event loop; what it posts may outlive the main frame.
+    [[nodiscard]] MainThreadPoster& GetPoster() const;
+    // The project of the active window, for the commands; lives as long as the application.
+    [[nodiscard]] ActiveProject& GetActiveProject() { return m_activeProject; }
     [[nodiscard]] AppOptions& GetOptions() { return m_options; }
     [[nodiscard]] HintFlags& GetHints() { return m_hints; }
     [[nodiscard]] const ToolsMenu& GetTools() const { return m_tools; }
@@ -78,6 +84,7 @@ private:
     ToolsMenu m_tools;
     VersionInfo m_version;
     StartupCommandLine m_commandLine;
+    CurrentProject m_activeProject;
     Frame* m_frame = nullptr;
     wxDocTemplate* m_presentation = nullptr;
     wxDocTemplate* m_design = nullptr;

@@ -32,7 +32,7 @@ public:
     // such popup or the text is there already.
     static bool AddToolsItem(wxMenuBar& menuBar, int id, const wxString& text);
     // AddToolsItem for every entry of `tools` in order: separators for "_", command
-    // ToolsMenu::kFirstCommand + i for entry i.
+    // Cmd::ToolsFirst + i for entry i, up to Cmd::ToolsEnd.
     static void AddToolsEntries(wxMenuBar& menuBar, const ToolsMenu& tools);
 
     // The status-bar prompt and the tool tip of command id `command` (the first two lines of
