@@ -124,6 +124,10 @@ bool ProjectDocument::AddView(wxView* view)
 
 bool ProjectDocument::RemoveView(wxView* view)
 {
+    if (GetViews().GetCount() <= 1) {
+        // The last view going may take the document with it: nothing is left to retitle.
+        return wxDocument::RemoveView(view);
+    }
     const bool removed = wxDocument::RemoveView(view);
     RetitleViews();
     return removed;
