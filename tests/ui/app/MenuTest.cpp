@@ -400,10 +400,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     }
     gui::FailOnToolkitWarnings(gui::StartupWarnings::Print);
-    const pid_t display = gui::StartOwnDisplay();
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const pid_t display = gui::StartProgramDisplay();
     SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
     char pattern[] = "/tmp/lumbra-menus-XXXXXX";
     if (!mkdtemp(pattern)) {

@@ -246,6 +246,15 @@ pid_t StartOwnDisplay()
     return server;
 }
 
+pid_t StartProgramDisplay()
+{
+    const pid_t server = StartOwnDisplay();
+    setenv("GDK_BACKEND", "x11", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return server;
+}
+
 void StopOwnDisplay(pid_t server)
 {
     if (server > 0) {

@@ -29,6 +29,9 @@ bool PumpUntil(const std::function<bool()>& condition, double seconds = 10);
 // returns the server's process id, 0 when none started. `StopOwnDisplay` ends it.
 pid_t StartOwnDisplay();
 void StopOwnDisplay(pid_t server);
+// StartOwnDisplay, and the environment the program's windows are tested in: GTK on X11 without
+// the accessibility bus, SDL's dummy sound unless one is named.
+pid_t StartProgramDisplay();
 
 // A point of tool `id` of `toolbar` on the screen, found by moving the pointer along the
 // toolbar, for a simulated click; wxDefaultPosition when the tool is not there or is disabled
