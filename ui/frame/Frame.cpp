@@ -18,6 +18,7 @@
 #include "ui/app/RecentFiles.h"
 #include "ui/document/TextBridge.h"
 #include "ui/frame/ToolbarArt.h"
+#include "ui/frame/WindowListMenu.h"
 #include "ui/app/ToolsMenu.h"
 #include "ui/present/ViewOutput.h"
 #include "ui/present/ViewPresent.h"
@@ -64,15 +65,6 @@ std::vector<ScreenRect> Displays()
         displays.push_back(ToScreenRect(wxDisplay(i).GetClientArea()));
     }
     return displays;
-}
-
-wxMenu* FindPopup(wxMenuBar* bar, const wxString& title)
-{
-    if (!bar) {
-        return nullptr;
-    }
-    const int index = bar->FindMenu(title);
-    return index == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(index));
 }
 
 } // namespace
@@ -362,7 +354,7 @@ void Frame::OnIdle(wxIdleEvent& event)
     event.Skip();
     UpdateMenuBar();
     UpdateTitle();
-    RefreshWindowList();
+    m_windowList.Refresh(GetMenuBar(), ChildFrames());
     // Asking for the key states goes to the display server: a play, which runs idle processing
     // after every step, must not pay for it each time.
     const wxLongLong now = wxGetLocalTimeMillis();
@@ -408,7 +400,7 @@ void Frame::UpdateMenuBar()
 
 void Frame::RefreshRecentFiles()
 {
-    wxMenu* file = FindPopup(GetMenuBar(), "&File");
+    wxMenu* file = MenuFactory::FindPopup(GetMenuBar(), "&File");
     if (!file) {
         return;
     }
@@ -452,39 +444,6 @@ std::vector<wxMDIChildFrame*> Frame::ChildFrames() const
         }
     }
     return frames;
-}
-
-void Frame::RefreshWindowList()
-{
-    wxMenu* window = FindPopup(GetMenuBar(), "&Window");
-    std::vector<wxString> labels;
-    for (wxMDIChildFrame* frame : ChildFrames()) {
-        wxString title = frame->GetTitle();
-        title.Replace("&", "&&");
-        labels.push_back(wxString::Format("&%zu ", labels.size() + 1) + title);
-    }
-    labels.resize(std::min(labels.size(),
-                           static_cast<size_t>(Cmd::WindowListLast - Cmd::WindowListFirst + 1)));
-    size_t end = 0;
-    if (!window || !window->FindChildItem(Cmd::Split, &end)) {
-        return;
-    }
-    // A new menu bar has no list yet.
-    const size_t shown = window->GetMenuItemCount() - (end + 1);
-    if (labels == m_windowList && shown == (labels.empty() ? 0 : labels.size() + 1)) {
-        return;
-    }
-    // The list follows the platform's own items, after a separator.
-    while (window->GetMenuItemCount() > end + 1) {
-        window->Destroy(window->FindItemByPosition(end + 1));
-    }
-    if (!labels.empty()) {
-        window->AppendSeparator();
-    }
-    for (size_t i = 0; i < labels.size(); ++i) {
-        window->AppendCheckItem(Cmd::WindowListFirst + static_cast<int>(i), labels[i]);
-    }
-    m_windowList = std::move(labels);
 }
 
 PresentDocView* Frame::FindPresentView(ProjectDocument& document) const

@@ -3,6 +3,7 @@
 #include "model/document/PresentationViews.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/frame/MenuFactory.h"
+#include "ui/frame/WindowListMenu.h"
 #include "ui/frame/WindowPlacement.h"
 
 #include <wx/docmdi.h>
@@ -77,7 +78,6 @@ private:
     void MakeProjectCommands();
     void MakeWindowCommands();
     void MakeHelpCommands();
-    void RefreshWindowList();
     void OpenWebPage();
     void OpenNewWindow();
     void SwitchPane();
@@ -100,8 +100,7 @@ private:
     wxLongLong m_indicatorsShown = 0;
     std::unique_ptr<HelpBook> m_help;
     CommandTable m_commands;
-    // The Window menu's list as last shown.
-    std::vector<wxString> m_windowList;
+    WindowListMenu m_windowList;
     // Retries a close that could not be refused while a play still unwinds.
     wxTimer m_closeRetry;
 };

@@ -205,3 +205,12 @@ wxString MenuFactory::ToolTip(int command)
 {
     return PromptLine(command, 1);
 }
+
+wxMenu* MenuFactory::FindPopup(wxMenuBar* bar, const wxString& title)
+{
+    if (!bar) {
+        return nullptr;
+    }
+    const int index = bar->FindMenu(title);
+    return index == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(index));
+}

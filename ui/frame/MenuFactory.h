@@ -39,6 +39,9 @@ public:
     // its prompt string).
     [[nodiscard]] static wxString StatusPrompt(int command);
     [[nodiscard]] static wxString ToolTip(int command);
+    // The top-level popup of `bar` titled `title` (with its mnemonic), nullptr when none.
+    [[nodiscard]] static wxMenu* FindPopup(wxMenuBar* bar, const wxString& title);
+
     // The File popup's item before which the recent files stand (Exit).
     static constexpr int kRecentFilesBefore = wxID_EXIT;
 };
