@@ -144,6 +144,11 @@ Histories& App::GetHistories() const
     return m_parts->histories;
 }
 
+MainThreadPoster& App::GetPoster() const
+{
+    return m_parts->poster;
+}
+
 void App::ReadVersionInfo()
 {
     // The program's own version block.

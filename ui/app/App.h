@@ -5,6 +5,7 @@
 #include "ui/app/StartupCommandLine.h"
 #include "ui/app/ToolsMenu.h"
 #include "ui/app/VersionInfo.h"
+#include "ui/document/CurrentProject.h"
 
 #include <wx/app.h>
 
@@ -16,6 +17,7 @@ class Clipboard;
 class DocManager;
 class Frame;
 struct Histories;
+class MainThreadPoster;
 class ProcessLauncher;
 class Settings;
 class wxDocTemplate;
@@ -40,6 +42,10 @@ public:
     [[nodiscard]] ProcessLauncher& GetLauncher() const;
     // What the combo boxes of the dialogs remember, for the program's run.
     [[nodiscard]] Histories& GetHistories() const;
+    // Runs work from the event loop; what it posts may outlive the main frame.
+    [[nodiscard]] MainThreadPoster& GetPoster() const;
+    // The project of the active window, for the commands; lives as long as the application.
+    [[nodiscard]] ActiveProject& GetActiveProject() { return m_activeProject; }
     [[nodiscard]] AppOptions& GetOptions() { return m_options; }
     [[nodiscard]] HintFlags& GetHints() { return m_hints; }
     [[nodiscard]] const ToolsMenu& GetTools() const { return m_tools; }
@@ -80,6 +86,7 @@ private:
     ToolsMenu m_tools;
     VersionInfo m_version;
     StartupCommandLine m_commandLine;
+    CurrentProject m_activeProject;
     Frame* m_frame = nullptr;
     wxDocTemplate* m_presentation = nullptr;
     wxDocTemplate* m_design = nullptr;

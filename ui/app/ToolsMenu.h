@@ -10,11 +10,8 @@ class Settings;
 // of `names` and `commands` describes Tools entry i; a separator is "_" in both.
 struct ToolsMenu {
     static constexpr std::string_view kSeparator = "_";
-    // Tools entry i is command kFirstCommand + i; only the first kCommandCount have a handler.
-    static constexpr int kFirstCommand = 100;
+    // Only the first kCommandCount entries have a command.
     static constexpr int kCommandCount = 21;
-    // Entries beyond this many get no menu item (their ids would reach wx's own).
-    static constexpr int kMaxMenuEntries = 1000;
 
     std::vector<std::string> names;
     std::vector<std::string> commands;

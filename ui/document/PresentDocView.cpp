@@ -71,8 +71,8 @@ void PresentDocView::OnDraw(wxDC* dc)
 
 void PresentDocView::OnChangeFilename()
 {
-    if (m_frame && GetDocument()) {
-        m_frame->SetTitle(kTitlePrefix + GetDocument()->GetUserReadableName());
+    if (auto* project = dynamic_cast<ProjectDocument*>(GetDocument()); m_frame && project) {
+        m_frame->SetTitle(kTitlePrefix + project->GetWindowTitle(*this));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ui/document/ProjectDocument.h"
 
 #include "model/document/Doc.h"
-#include "model/document/HintFlags.h"
 #include "model/services/MessageService.h"
 #include "model/services/Services.h"
 #include "platform/Windows1252.h"
@@ -14,25 +13,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(ProjectDocument, wxDocument);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(ProjectDocument, wxDocument)
-    EVT_MENU(Cmd::Play, ProjectDocument::OnPlay)
-    EVT_MENU(Cmd::Stop, ProjectDocument::OnStop)
-    EVT_MENU(Cmd::Wizard, ProjectDocument::OnWizard)
-    EVT_MENU(Cmd::Variables, ProjectDocument::OnVariables)
-    EVT_MENU(Cmd::Functions, ProjectDocument::OnFunctions)
-    EVT_MENU(Cmd::CopyHtml, ProjectDocument::OnCopyHtml)
-    EVT_MENU(Cmd::CreateHtmlFile, ProjectDocument::OnCreateHtmlFile)
-    EVT_MENU(Cmd::BrowserPreview, ProjectDocument::OnPreview)
-    EVT_UPDATE_UI(Cmd::Play, ProjectDocument::OnUpdatePlay)
-    EVT_UPDATE_UI(Cmd::Stop, ProjectDocument::OnUpdateStop)
-    EVT_UPDATE_UI(Cmd::Wizard, ProjectDocument::OnUpdateNotRunning)
-    EVT_UPDATE_UI(Cmd::Variables, ProjectDocument::OnUpdateNotRunning)
-    EVT_UPDATE_UI(Cmd::Functions, ProjectDocument::OnUpdateNotRunning)
-    EVT_UPDATE_UI(Cmd::QelProperties, ProjectDocument::OnUpdateNotYetBuilt)
-    EVT_UPDATE_UI(Cmd::CopyHtml, ProjectDocument::OnUpdateNotRunning)
-    EVT_UPDATE_UI(Cmd::BrowserPreview, ProjectDocument::OnUpdateNotRunning)
-    EVT_UPDATE_UI(Cmd::Publish, ProjectDocument::OnUpdateNotYetBuilt)
-    EVT_UPDATE_UI(Cmd::CreateHtmlFile, ProjectDocument::OnUpdateNotRunning)
-    EVT_UPDATE_UI(Cmd::Send, ProjectDocument::OnUpdateNotYetBuilt)
     EVT_UPDATE_UI(Cmd::FileSave, ProjectDocument::OnUpdateSave)
     EVT_UPDATE_UI(Cmd::FileSaveAs, ProjectDocument::OnUpdateSave)
 wxEND_EVENT_TABLE()
@@ -135,77 +115,39 @@ bool ProjectDocument::DoSaveDocument(const wxString& file)
     return true;
 }
 
-void ProjectDocument::OnPlay(wxCommandEvent& /*event*/)
+bool ProjectDocument::AddView(wxView* view)
 {
-    // The play runs until it is stopped; it must not run inside the menu's own handling.
-    CallAfter([this] {
-        if (!m_doc->IsRunning()) {
-            m_doc->SetRunning(1);
-            HintFlags::MakeDue(m_doc->GetServices().hints.editing);
-        }
-    });
+    const bool added = wxDocument::AddView(view);
+    RetitleViews();
+    return added;
 }
 
-void ProjectDocument::OnStop(wxCommandEvent& /*event*/)
+bool ProjectDocument::RemoveView(wxView* view)
 {
-    m_doc->SetRunning(0);
+    if (GetViews().GetCount() <= 1) {
+        // The last view going may take the document with it: nothing is left to retitle.
+        return wxDocument::RemoveView(view);
+    }
+    const bool removed = wxDocument::RemoveView(view);
+    RetitleViews();
+    return removed;
 }
 
-void ProjectDocument::OnWizard(wxCommandEvent& /*event*/)
+void ProjectDocument::RetitleViews()
 {
-    m_doc->OnWizard();
-}
-
-void ProjectDocument::OnVariables(wxCommandEvent& /*event*/)
-{
-    m_doc->OnVariables();
-}
-
-void ProjectDocument::OnFunctions(wxCommandEvent& /*event*/)
-{
-    m_doc->OnFunctions();
-}
-
-void ProjectDocument::OnCopyHtml(wxCommandEvent& /*event*/)
-{
-    m_doc->OnCopyHtml(wxGetApp().GetClipboard());
-}
-
-void ProjectDocument::OnCreateHtmlFile(wxCommandEvent& /*event*/)
-{
-    const bool wasModified = m_doc->IsModified();
-    m_doc->OnCreateHtmlFile();
-    if (m_doc->IsModified() != wasModified) {
-        // The new page path is part of the project: the title shows it needs saving.
-        Modify(true);
+    for (wxView* view : GetViewsVector()) {
+        view->OnChangeFilename();
     }
 }
 
-void ProjectDocument::OnPreview(wxCommandEvent& /*event*/)
+wxString ProjectDocument::GetWindowTitle(const wxView& view) const
 {
-    m_doc->OnPreview(wxGetApp().GetLauncher());
-}
-
-void ProjectDocument::OnUpdatePlay(wxUpdateUIEvent& event)
-{
-    event.Enable(!m_doc->IsPlayingOrUnwinding());
-    event.Check(m_doc->IsRunning() != 0);
-}
-
-void ProjectDocument::OnUpdateStop(wxUpdateUIEvent& event)
-{
-    event.Enable(m_doc->IsRunning() != 0);
-}
-
-void ProjectDocument::OnUpdateNotRunning(wxUpdateUIEvent& event)
-{
-    event.Enable(!m_doc->IsRunning());
-}
-
-void ProjectDocument::OnUpdateNotYetBuilt(wxUpdateUIEvent& event)
-{
-    // Publishing, mail and the property pages come later.
-    event.Enable(false);
+    const wxList& views = GetViews();
+    wxString title = GetUserReadableName();
+    if (views.GetCount() > 1) {
+        title << ':' << (views.IndexOf(const_cast<wxView*>(&view)) + 1);
+    }
+    return title;
 }
 
 void ProjectDocument::OnUpdateSave(wxUpdateUIEvent& event)

@@ -7,9 +7,9 @@
 class Doc;
 
 // The wx document around the model's Doc: it opens and saves project files, keeps the modified
-// flag in step with the model, refuses to close while the project plays, and carries the
-// document's commands (play, stop, wizard, pickers, the page commands) to the model. Its views
-// observe the Doc directly. Created by the document templates.
+// flag in step with the model and refuses to close or save while the project plays. Its views
+// observe the Doc directly; the project's commands act on the model of the active one. Created
+// by the document templates.
 class ProjectDocument final : public wxDocument {
 public:
     // Makes the model document and loads its project object at once.
@@ -28,6 +28,11 @@ public:
     bool SaveAs() override;
     bool IsModified() const override;
     void Modify(bool modified) override;
+    bool AddView(wxView* view) override;
+    bool RemoveView(wxView* view) override;
+
+    // The title of `view`'s window: the document's, and ":1", ":2"... while it has more than one.
+    [[nodiscard]] wxString GetWindowTitle(const wxView& view) const;
 
 protected:
     bool DoOpenDocument(const wxString& file) override;
@@ -36,18 +41,8 @@ protected:
 private:
     // Message `message` (2970 or 2971) for `file` with the system's `reason`.
     void ShowFileError(int message, const wxString& file, const std::string& reason) const;
-    void OnPlay(wxCommandEvent& event);
-    void OnStop(wxCommandEvent& event);
-    void OnWizard(wxCommandEvent& event);
-    void OnVariables(wxCommandEvent& event);
-    void OnFunctions(wxCommandEvent& event);
-    void OnCopyHtml(wxCommandEvent& event);
-    void OnCreateHtmlFile(wxCommandEvent& event);
-    void OnPreview(wxCommandEvent& event);
-    void OnUpdatePlay(wxUpdateUIEvent& event);
-    void OnUpdateStop(wxUpdateUIEvent& event);
-    void OnUpdateNotRunning(wxUpdateUIEvent& event);
-    void OnUpdateNotYetBuilt(wxUpdateUIEvent& event);
+    // Every window shows the numbers anew when one comes or goes.
+    void RetitleViews();
     void OnUpdateSave(wxUpdateUIEvent& event);
 
     std::unique_ptr<Doc> m_doc;

@@ -34,11 +34,14 @@ int Cmd::ToNumber(int id)
             return mapping.resource;
         }
     }
-    if (id >= kPlatformIds && id < kPlatformIds + 1000) {
+    if (id >= kPlatformIds && id < kPlatformIds + kBlockSize) {
         return id - kPlatformIds + kPlatformNumbers;
     }
-    if (id >= kOwnIds && id < kOwnIds + 1000) {
+    if (id >= kOwnIds && id < kOwnIds + kBlockSize) {
         return id - kOwnIds + kOwnNumbers;
+    }
+    if (id >= kToolsIds && id < kToolsIds + kBlockSize) {
+        return id - kToolsIds + kToolsNumbers;
     }
     return id;
 }

@@ -4,27 +4,38 @@
 
 // The program's commands. Each has the number it has always had (prompt strings are found by
 // it); wx takes menu ids below 32768 only, so the numbers from 33100 and from 57600 on move down
-// into two blocks of their own, clear of wx's range 4999..5999. The platform's commands that wx
-// carries out itself (open, save, print, exit, the recent files, undo, the clipboard) use wx's
-// stock ids.
+// into blocks of their own, clear of wx's range 4999..5999. The Tools entries (numbers 100 on)
+// move too: their numbers cover window ids (the toolbar is 1004), and an update rule given to a
+// command id reaches the window of that id as well. The platform's commands that wx carries out
+// itself (open, save, print, exit, the recent files, undo, the clipboard) use wx's stock ids.
+// No window of the program takes an id in these blocks.
 namespace Cmd {
 
 constexpr int kOwnNumbers = 33100;
 constexpr int kOwnIds = 20000;
 constexpr int kPlatformNumbers = 57600;
 constexpr int kPlatformIds = 21000;
+constexpr int kToolsNumbers = 100;
+constexpr int kToolsIds = 22000;
+constexpr int kBlockSize = 1000;
 
 // The id of command number `number`, before the stock ids are taken into account.
 constexpr int Moved(int number)
 {
     return number >= kPlatformNumbers ? number - kPlatformNumbers + kPlatformIds
            : number >= kOwnNumbers    ? number - kOwnNumbers + kOwnIds
-                                      : number;
+           : number >= kToolsNumbers && number < kToolsNumbers + kBlockSize
+               ? number - kToolsNumbers + kToolsIds
+               : number;
 }
 
 enum : int {
-    ToolsFirst = 100,         // Tools entries 100..120
-    ToolsLast = 120,
+    ToolsFirst = Moved(100), // Tools entry i is ToolsFirst + i; 100..120 have a program
+    ToolsLast = Moved(120),
+    ToolsEnd = Moved(100 + kBlockSize - 1), // the last entry the menu shows
+    // The Window menu's list of open windows, the active one ticked.
+    WindowListFirst = 23000,
+    WindowListLast = 23099,
     CancelDrag = Moved(33100),       // Esc
     ViewPresentation = Moved(33101),
     ViewDesign = Moved(33103),
@@ -75,6 +86,12 @@ constexpr int Undo = wxID_UNDO;             // 57643
 constexpr int Cut = wxID_CUT;               // 57635
 constexpr int Copy = wxID_COPY;             // 57634
 constexpr int Paste = wxID_PASTE;           // 57637
+
+// Commands whose items hold a check state (made as check items; others must not be checked).
+[[nodiscard]] constexpr bool IsCheckable(int id)
+{
+    return id == Play || id == ExpertMode || (id >= WindowListFirst && id <= WindowListLast);
+}
 
 // The id of command number `number`.
 [[nodiscard]] int FromNumber(int number);

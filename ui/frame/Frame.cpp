@@ -6,8 +6,10 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
-#include "platform/Windows1252.h"
 #include "ui/app/App.h"
+#include "ui/commands/Command.h"
+#include "ui/commands/ProgramCommands.h"
+#include "ui/commands/ProjectCommands.h"
 #include "ui/frame/CommandIds.h"
 #include "ui/document/DocManager.h"
 #include "ui/app/HelpBook.h"
@@ -17,12 +19,14 @@
 #include "ui/frame/RecentFileLabel.h"
 #include "ui/document/TextBridge.h"
 #include "ui/frame/ToolbarArt.h"
+#include "ui/frame/WindowListMenu.h"
 #include "ui/app/ToolsMenu.h"
 #include "ui/present/ViewOutput.h"
 #include "ui/present/ViewPresent.h"
 #include "ui/present/ViewPresentFrame.h"
 
 #include <wx/display.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -48,11 +52,6 @@ constexpr int kToolbarButtons[] = {Cmd::Wizard,   0, Cmd::Play,     Cmd::Stop,
                                    Cmd::CopyHtml, Cmd::CreateHtmlFile, Cmd::Publish,
                                    0,             Cmd::ExpertMode};
 
-// Commands that have no meaning with tabbed project windows, or whose dialogs come later.
-constexpr int kDisabledCommands[] = {Cmd::Cascade, Cmd::Tile,        Cmd::ArrangeIcons,
-                                     Cmd::Split,   Cmd::CancelDrag,  Cmd::Options,
-                                     Cmd::TipOfTheDay, Cmd::InsertQel, Cmd::RemoveQel};
-
 ScreenRect ToScreenRect(const wxRect& rect)
 {
     return {rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
@@ -65,15 +64,6 @@ std::vector<ScreenRect> Displays()
         displays.push_back(ToScreenRect(wxDisplay(i).GetClientArea()));
     }
     return displays;
-}
-
-wxMenu* FindFilePopup(wxMenuBar* bar)
-{
-    if (!bar) {
-        return nullptr;
-    }
-    const int index = bar->FindMenu("&File");
-    return index == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(index));
 }
 
 } // namespace
@@ -92,8 +82,8 @@ Frame::Frame(DocManager& manager, App& app)
     m_manager.GetRecentFiles().SetObserver(this);
     RefreshRecentFiles();
     DragAcceptFiles(true);
-    BindCommands();
-    BindUpdateRules();
+    MakeCommands();
+    BindEvents();
     m_normalRect = GetRect();
 }
 
@@ -114,7 +104,7 @@ void Frame::CreateBars()
         }
         toolbar->AddTool(command, MenuFactory::ToolTip(command), ToolbarArt::Button(command),
                          MenuFactory::ToolTip(command),
-                         command == Cmd::ExpertMode ? wxITEM_CHECK : wxITEM_NORMAL);
+                         Cmd::IsCheckable(command) ? wxITEM_CHECK : wxITEM_NORMAL);
         toolbar->SetToolLongHelp(command, MenuFactory::StatusPrompt(command));
     }
     toolbar->Realize();
@@ -127,7 +117,7 @@ void Frame::CreateBars()
     SetStatusText(ToWx(StringTable::Get(kIdleTextId)));
 }
 
-void Frame::BindCommands()
+void Frame::BindEvents()
 {
     Bind(wxEVT_CLOSE_WINDOW, &Frame::OnClose, this);
     Bind(wxEVT_IDLE, &Frame::OnIdle, this);
@@ -136,77 +126,117 @@ void Frame::BindCommands()
     Bind(wxEVT_DROP_FILES, &Frame::OnDropFiles, this);
     Bind(wxEVT_ACTIVATE, &Frame::OnActivateFrame, this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Close(true); }, m_closeRetry.GetId());
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_app.OnFileNew(); }, Cmd::FileNew);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_app.OnExpertMode(); }, Cmd::ExpertMode);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_app.OnAbout(); }, Cmd::About);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ActivatePresentationView(); },
-         Cmd::ViewPresentation);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ActivateDesignView(); }, Cmd::ViewDesign);
-    Bind(wxEVT_MENU, &Frame::OnTool, this, Cmd::ToolsFirst, Cmd::ToolsLast);
-    Bind(wxEVT_MENU, &Frame::OnWebPage, this, Cmd::WebPage);
-    Bind(wxEVT_MENU, &Frame::OnNewWindow, this, Cmd::NewWindow);
-    for (int command : {Cmd::Cut, Cmd::Copy, Cmd::Paste}) {
-        Bind(wxEVT_MENU, &Frame::OnClipboard, this, command);
-        Bind(wxEVT_UPDATE_UI, &Frame::OnUpdateClipboard, this, command);
+    // Every command goes through the table; ids it does not know are the toolkit's.
+    Bind(wxEVT_MENU, &Frame::OnCommand, this);
+    Bind(wxEVT_UPDATE_UI, &Frame::OnUpdateCommand, this);
+}
+
+void Frame::OnCommand(wxCommandEvent& event)
+{
+    Command* command = m_commands.Find(event.GetId());
+    // A key of a disabled command is an ordinary key again (Esc, Ctrl+C in the view).
+    if (!command || !command->IsEnabled()) {
+        event.Skip();
+        return;
     }
-    Bind(wxEVT_MENU, &Frame::OnPane, this, Cmd::NextPane);
-    Bind(wxEVT_MENU, &Frame::OnPane, this, Cmd::PreviousPane);
-    for (int command : {Cmd::Tutorials, Cmd::Samples}) {
-        Bind(wxEVT_MENU,
-             [this, command](wxCommandEvent&) { m_help->ShowTopic(Cmd::ToNumber(command)); },
-             command);
+    command->Execute();
+}
+
+void Frame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const Command* command = m_commands.Find(event.GetId());
+    if (!command) {
+        event.Skip();
+        return;
     }
-    for (int command : {Cmd::HelpTopics, Cmd::HelpFinder, Cmd::HelpContents, Cmd::ContextHelp}) {
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_help->ShowContents(); }, command);
+    event.Enable(command->IsEnabled());
+    if (Cmd::IsCheckable(event.GetId())) {
+        event.Check(command->IsChecked());
     }
 }
 
-void Frame::BindUpdateRules()
+void Frame::MakeCommands()
 {
-    auto enable = [](wxUpdateUIEvent& event) { event.Enable(true); };
-    Bind(wxEVT_UPDATE_UI, enable, Cmd::About);
-    for (int command : {Cmd::FileNew, Cmd::Tutorials, Cmd::Samples, Cmd::WebPage,
-                        Cmd::HelpTopics, Cmd::HelpFinder, Cmd::HelpContents, Cmd::ContextHelp}) {
-        Bind(wxEVT_UPDATE_UI, enable, command);
-    }
-    Bind(wxEVT_UPDATE_UI, enable, wxID_FILE1, wxID_FILE9);
-    for (int command : kDisabledCommands) {
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
-    }
-    Bind(wxEVT_UPDATE_UI,
-         [this](wxUpdateUIEvent& event) {
-             event.Enable(true);
-             event.Check(m_app.GetOptions().userLevel == AppOptions::kExpert);
-         },
-         Cmd::ExpertMode);
-    auto needsProject = [this](wxUpdateUIEvent& event) {
-        event.Enable(m_manager.GetCurrentDocument() != nullptr);
-    };
-    for (int command : {Cmd::ViewPresentation, Cmd::NewWindow, Cmd::NextPane, Cmd::PreviousPane}) {
-        Bind(wxEVT_UPDATE_UI, needsProject, command);
-    }
-    Bind(wxEVT_UPDATE_UI,
-         [this](wxUpdateUIEvent& event) {
-             event.Enable(m_manager.GetCurrentDocument() && m_app.GetDesignTemplate() &&
-                          m_app.GetDesignTemplate()->GetViewClassInfo());
-         },
-         Cmd::ViewDesign);
-    Bind(wxEVT_UPDATE_UI,
-         [this](wxUpdateUIEvent& event) {
-             const size_t index = static_cast<size_t>(event.GetId() - Cmd::ToolsFirst);
-             event.Enable(index < m_app.GetTools().commands.size());
-         },
-         Cmd::ToolsFirst, Cmd::ToolsLast);
-    // A project's own commands, for when no project answers them (none is open): wx would
-    // otherwise leave the toolbar buttons as they last were.
-    for (int command : {Cmd::Wizard, Cmd::Play, Cmd::Stop, Cmd::BrowserPreview, Cmd::CopyHtml,
-                        Cmd::CreateHtmlFile, Cmd::Publish, Cmd::QelProperties, Cmd::Variables,
-                        Cmd::Functions, Cmd::Send}) {
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
+    MakeProjectCommands();
+    MakeWindowCommands();
+    MakeHelpCommands();
+    for (size_t i = 0; i < size_t{ToolsMenu::kCommandCount}; ++i) {
+        m_commands.Add(Cmd::ToolsFirst + static_cast<int>(i),
+                       std::make_unique<ToolCommand>(m_app.GetTools(), m_app.GetLauncher(), i));
     }
     // Entries after the 21st are shown but have no command.
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, Cmd::ToolsLast + 1,
-         Cmd::ToolsFirst + ToolsMenu::kMaxMenuEntries - 1);
+    m_commands.Add(Cmd::ToolsLast + 1, Cmd::ToolsEnd, std::make_unique<UnavailableCommand>());
+    // No meaning with tabbed project windows, or their windows come later.
+    // The wizard and the pickers too: a command that does nothing when chosen is no command.
+    for (int command : std::initializer_list<int>{
+             Cmd::Cascade, Cmd::Tile, Cmd::ArrangeIcons, Cmd::Split, Cmd::CancelDrag, Cmd::Options,
+             Cmd::TipOfTheDay, Cmd::InsertQel, Cmd::RemoveQel, Cmd::QelProperties,
+             Cmd::Publish, Cmd::Send, Cmd::Wizard, Cmd::Variables, Cmd::Functions}) {
+        m_commands.Add(command, std::make_unique<UnavailableCommand>());
+    }
+}
+
+void Frame::MakeProjectCommands()
+{
+    ActiveProject& project = m_app.GetActiveProject();
+    m_commands.Add(Cmd::Play, std::make_unique<PlayCommand>(project, m_app.GetPoster()));
+    m_commands.Add(Cmd::Stop, std::make_unique<StopCommand>(project));
+    m_commands.Add(Cmd::CopyHtml,
+                   std::make_unique<CopyHtmlCommand>(project, m_app.GetClipboard()));
+    m_commands.Add(Cmd::CreateHtmlFile, std::make_unique<CreateHtmlFileCommand>(project));
+    m_commands.Add(Cmd::BrowserPreview,
+                   std::make_unique<PreviewCommand>(project, m_app.GetLauncher()));
+}
+
+void Frame::MakeWindowCommands()
+{
+    auto add = [this](int id, WindowCommand::Rule rule, WindowCommand::Action action,
+                      WindowCommand::Rule checked = {}) {
+        m_commands.Add(id, std::make_unique<WindowCommand>(std::move(rule), std::move(action),
+                                                           std::move(checked)));
+    };
+    auto hasProject = [this] { return m_manager.GetCurrentDocument() != nullptr; };
+    add(Cmd::FileNew, WindowCommand::Always, [this] { m_app.OnFileNew(); });
+    add(Cmd::ExpertMode, WindowCommand::Always, [this] { m_app.OnExpertMode(); },
+        [this] { return m_app.GetOptions().userLevel == AppOptions::kExpert; });
+    add(Cmd::ViewPresentation, hasProject, [this] { ActivatePresentationView(); });
+    add(Cmd::ViewDesign,
+        [this] {
+            return m_manager.GetCurrentDocument() && m_app.GetDesignTemplate() &&
+                   m_app.GetDesignTemplate()->GetViewClassInfo();
+        },
+        [this] { ActivateDesignView(); });
+    add(Cmd::NewWindow, hasProject, [this] { OpenNewWindow(); });
+    add(Cmd::NextPane, hasProject, [this] { SwitchPane(); });
+    add(Cmd::PreviousPane, hasProject, [this] { SwitchPane(); });
+    for (int command : {Cmd::Cut, Cmd::Copy, Cmd::Paste}) {
+        add(command, [this, command] { return CanEditText(command); },
+            [this, command] { EditText(command); });
+    }
+    for (int i = 0; i <= Cmd::WindowListLast - Cmd::WindowListFirst; ++i) {
+        const size_t index = static_cast<size_t>(i);
+        add(Cmd::WindowListFirst + i, [this, index] { return index < ChildFrames().size(); },
+            [this, index] { ChildFrames()[index]->Activate(); },
+            [this, index] {
+                return index < ChildFrames().size() && ChildFrames()[index] == GetActiveChild();
+            });
+    }
+}
+
+void Frame::MakeHelpCommands()
+{
+    auto add = [this](int id, WindowCommand::Action action) {
+        m_commands.Add(id,
+                       std::make_unique<WindowCommand>(WindowCommand::Always, std::move(action)));
+    };
+    for (int command : {Cmd::Tutorials, Cmd::Samples}) {
+        add(command, [this, command] { m_help->ShowTopic(Cmd::ToNumber(command)); });
+    }
+    for (int command : {Cmd::HelpTopics, Cmd::HelpFinder, Cmd::HelpContents, Cmd::ContextHelp}) {
+        add(command, [this] { m_help->ShowContents(); });
+    }
+    add(Cmd::WebPage, [this] { OpenWebPage(); });
+    add(Cmd::About, [this] { m_app.OnAbout(); });
 }
 
 bool Frame::LoadPlacement(WindowPlacement& placement) const
@@ -324,6 +354,7 @@ void Frame::OnIdle(wxIdleEvent& event)
     event.Skip();
     UpdateMenuBar();
     UpdateTitle();
+    m_windowList.Refresh(GetMenuBar(), ChildFrames());
     // Asking for the key states goes to the display server: a play, which runs idle processing
     // after every step, must not pay for it each time.
     const wxLongLong now = wxGetLocalTimeMillis();
@@ -369,7 +400,7 @@ void Frame::UpdateMenuBar()
 
 void Frame::RefreshRecentFiles()
 {
-    wxMenu* file = FindFilePopup(GetMenuBar());
+    wxMenu* file = MenuFactory::FindPopup(GetMenuBar(), "&File");
     if (!file) {
         return;
     }
@@ -398,6 +429,19 @@ void Frame::RefreshRecentFiles()
                      ToWx(StringTable::Get(kRecentPromptId)));
     }
     file->InsertSeparator(at);
+}
+
+std::vector<wxMDIChildFrame*> Frame::ChildFrames() const
+{
+    std::vector<wxMDIChildFrame*> frames;
+    if (wxMDIClientWindowBase* client = GetClientWindow()) {
+        for (wxWindow* child : client->GetChildren()) {
+            if (auto* frame = dynamic_cast<wxMDIChildFrame*>(child)) {
+                frames.push_back(frame);
+            }
+        }
+    }
+    return frames;
 }
 
 PresentDocView* Frame::FindPresentView(ProjectDocument& document) const
@@ -484,66 +528,47 @@ void Frame::Invalidate(Doc& document)
     }
 }
 
-bool Frame::RunTool(size_t index)
+void Frame::OpenWebPage()
 {
-    const ToolsMenu& tools = m_app.GetTools();
-    if (index >= tools.commands.size() || index >= ToolsMenu::kCommandCount) {
-        return false;
-    }
-    // The words are the settings' text; the program and its arguments take the system's.
-    std::vector<std::string> words = ToolsMenu::SplitCommandLine(tools.commands[index]);
-    for (std::string& word : words) {
-        word = Windows1252ToUtf8(word);
-    }
-    return !words.empty() && m_app.GetLauncher().Start(words);
-}
-
-void Frame::OnTool(wxCommandEvent& event)
-{
-    // A command that cannot start is not reported.
-    static_cast<void>(RunTool(static_cast<size_t>(event.GetId() - Cmd::ToolsFirst)));
-}
-
-void Frame::OnWebPage(wxCommandEvent& /*event*/)
-{
+    // The toolkit's own (English) box would come before ours.
+    const wxLogNull quiet;
     if (!wxLaunchDefaultBrowser(kWebPage)) {
         m_app.GetServices().messages.Show(kBrowserFailedMessage, {}, MessageButtons::Ok,
                                           MessageIcon::Stop);
     }
 }
 
-void Frame::OnNewWindow(wxCommandEvent& /*event*/)
+void Frame::OpenNewWindow()
 {
     if (wxDocument* document = m_manager.GetCurrentDocument()) {
         static_cast<void>(m_app.GetPresentationTemplate()->CreateView(document));
     }
 }
 
-void Frame::OnClipboard(wxCommandEvent& event)
+bool Frame::CanEditText(int command) const
+{
+    auto* text = dynamic_cast<wxTextCtrl*>(FindFocus());
+    return text && (command == Cmd::Copy  ? text->CanCopy()
+                    : command == Cmd::Cut ? text->CanCut()
+                                          : text->CanPaste());
+}
+
+void Frame::EditText(int command)
 {
     auto* text = dynamic_cast<wxTextCtrl*>(FindFocus());
     if (!text) {
-        event.Skip();
         return;
     }
-    if (event.GetId() == Cmd::Copy) {
+    if (command == Cmd::Copy) {
         text->Copy();
-    } else if (event.GetId() == Cmd::Cut) {
+    } else if (command == Cmd::Cut) {
         text->Cut();
     } else {
         text->Paste();
     }
 }
 
-void Frame::OnUpdateClipboard(wxUpdateUIEvent& event)
-{
-    auto* text = dynamic_cast<wxTextCtrl*>(FindFocus());
-    event.Enable(text && (event.GetId() == Cmd::Copy    ? text->CanCopy()
-                          : event.GetId() == Cmd::Cut   ? text->CanCut()
-                                                        : text->CanPaste()));
-}
-
-void Frame::OnPane(wxCommandEvent& /*event*/)
+void Frame::SwitchPane()
 {
     auto* view = dynamic_cast<PresentDocView*>(m_manager.GetCurrentView());
     if (!view || !view->GetPresentFrame()) {

@@ -2,7 +2,9 @@
 
 #include "model/document/PresentationViews.h"
 #include "ui/app/RecentFilesObserver.h"
+#include "ui/commands/CommandTable.h"
 #include "ui/frame/MenuFactory.h"
+#include "ui/frame/WindowListMenu.h"
 #include "ui/frame/WindowPlacement.h"
 
 #include <wx/docmdi.h>
@@ -10,6 +12,7 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include <vector>
 
 class App;
 class DocManager;
@@ -57,9 +60,10 @@ public:
     // The recent-file entries of the File popup, made again from the list.
     void RefreshRecentFiles();
 
-    // Starts Tools entry `index` (0-based) with its program and arguments, never through a
-    // shell; an empty or unstartable command does nothing. True when the program started.
-    bool RunTool(size_t index);
+    // The program's commands by id, as the menus and the toolbar reach them.
+    [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }
+    // The project windows in the order of their tabs.
+    [[nodiscard]] std::vector<wxMDIChildFrame*> ChildFrames() const;
 
     // PresentationViews
     void Activate(Doc& document) override;
@@ -75,20 +79,24 @@ private:
     void RememberNormalRect();
     [[nodiscard]] PresentDocView* FindPresentView(ProjectDocument& document) const;
     void CloseWhenPlaysHaveUnwound();
-    void BindCommands();
-    void BindUpdateRules();
+    void BindEvents();
+    void MakeCommands();
+    void MakeProjectCommands();
+    void MakeWindowCommands();
+    void MakeHelpCommands();
+    void OpenWebPage();
+    void OpenNewWindow();
+    void SwitchPane();
+    [[nodiscard]] bool CanEditText(int command) const;
+    void EditText(int command);
 
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnSizeOrMove(wxEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
     void OnActivateFrame(wxActivateEvent& event);
-    void OnTool(wxCommandEvent& event);
-    void OnWebPage(wxCommandEvent& event);
-    void OnNewWindow(wxCommandEvent& event);
-    void OnClipboard(wxCommandEvent& event);
-    void OnUpdateClipboard(wxUpdateUIEvent& event);
-    void OnPane(wxCommandEvent& event);
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
 
     DocManager& m_manager;
     App& m_app;
@@ -97,6 +105,8 @@ private:
     bool m_wasMaximized = false;
     wxLongLong m_indicatorsShown = 0;
     std::unique_ptr<HelpBook> m_help;
+    CommandTable m_commands;
+    WindowListMenu m_windowList;
     // Retries a close that could not be refused while a play still unwinds.
     wxTimer m_closeRetry;
 };

@@ -32,6 +32,19 @@ constexpr Item kWizard{33121, "&Wizard..."};
 constexpr Item kQelProperties{33144, "&Qel Properties..."};
 constexpr Item kGap{kSeparator, ""};
 
+// The text of an item: its label, then the frame's key for its command, if it has one.
+wxString ItemText(const Item& item, int id)
+{
+    wxString text = ToWx(item.text);
+    for (const wxAcceleratorEntry& key : MenuFactory::FrameAccelerators()) {
+        if (key.GetCommand() == id) {
+            text += "\t" + key.ToString();
+            break;
+        }
+    }
+    return text;
+}
+
 wxMenu* Popup(Items items)
 {
     auto* menu = new wxMenu;
@@ -40,7 +53,8 @@ wxMenu* Popup(Items items)
             menu->AppendSeparator();
         } else {
             const int id = Cmd::FromNumber(item.id);
-            menu->Append(id, ToWx(item.text), MenuFactory::StatusPrompt(id));
+            menu->Append(id, ItemText(item, id), MenuFactory::StatusPrompt(id),
+                         Cmd::IsCheckable(id) ? wxITEM_CHECK : wxITEM_NORMAL);
         }
     }
     return menu;
@@ -105,12 +119,13 @@ wxMenuBar* MenuFactory::CreateMenuBar(MenuKind kind, const ToolsMenu& tools)
 
 void MenuFactory::AddToolsEntries(wxMenuBar& menuBar, const ToolsMenu& tools)
 {
-    const size_t count = std::min(tools.names.size(), size_t{ToolsMenu::kMaxMenuEntries});
+    const size_t count =
+        std::min(tools.names.size(), static_cast<size_t>(Cmd::ToolsEnd - Cmd::ToolsFirst + 1));
     for (size_t i = 0; i < count; ++i) {
         if (tools.names[i] == ToolsMenu::kSeparator) {
             AddToolsItem(menuBar, -1, wxString());
         } else {
-            AddToolsItem(menuBar, ToolsMenu::kFirstCommand + static_cast<int>(i),
+            AddToolsItem(menuBar, Cmd::ToolsFirst + static_cast<int>(i),
                          ToWx(tools.names[i]));
         }
     }
@@ -189,4 +204,13 @@ wxString MenuFactory::StatusPrompt(int command)
 wxString MenuFactory::ToolTip(int command)
 {
     return PromptLine(command, 1);
+}
+
+wxMenu* MenuFactory::FindPopup(wxMenuBar* bar, const wxString& title)
+{
+    if (!bar) {
+        return nullptr;
+    }
+    const int index = bar->FindMenu(title);
+    return index == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(index));
 }

@@ -32,13 +32,16 @@ public:
     // such popup or the text is there already.
     static bool AddToolsItem(wxMenuBar& menuBar, int id, const wxString& text);
     // AddToolsItem for every entry of `tools` in order: separators for "_", command
-    // ToolsMenu::kFirstCommand + i for entry i.
+    // Cmd::ToolsFirst + i for entry i, up to Cmd::ToolsEnd.
     static void AddToolsEntries(wxMenuBar& menuBar, const ToolsMenu& tools);
 
     // The status-bar prompt and the tool tip of command id `command` (the first two lines of
     // its prompt string).
     [[nodiscard]] static wxString StatusPrompt(int command);
     [[nodiscard]] static wxString ToolTip(int command);
+    // The top-level popup of `bar` titled `title` (with its mnemonic), nullptr when none.
+    [[nodiscard]] static wxMenu* FindPopup(wxMenuBar* bar, const wxString& title);
+
     // The File popup's item before which the recent files stand (Exit).
     static constexpr int kRecentFilesBefore = wxID_EXIT;
 };

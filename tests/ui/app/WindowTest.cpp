@@ -615,10 +615,7 @@ int main(int argc, char** argv)
     }
     // The program still makes GTK complain once while it starts (a scroll bar given no room).
     gui::FailOnToolkitWarnings(gui::StartupWarnings::Print);
-    const pid_t display = gui::StartOwnDisplay();
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const pid_t display = gui::StartProgramDisplay();
     // The program finds its plug-in, fonts and help beside itself, as an install would.
     SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
     char pattern[] = "/tmp/lumbra-window-XXXXXX";
@@ -635,27 +632,7 @@ int main(int argc, char** argv)
 
     // The project is named relative to the folder the program starts in, as a shell would.
     fs::current_path(g_env.folder);
-    std::string program = "lumbra";
-    std::string file = g_env.project.filename().string();
-    char* arguments[] = {program.data(), file.data(), nullptr};
-    int count = 2;
-    if (!wxEntryStart(count, arguments)) {
-        return 1;
-    }
-    int result = 1;
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        if (wxTheApp->CallOnInit()) {
-            result = RUN_ALL_TESTS();
-        }
-        if (Frame* frame = wxGetApp().GetFrame()) {
-            frame->Close(true);
-            PumpUntil([] { return wxGetApp().GetFrame() == nullptr; }, 5);
-        }
-        wxTheApp->OnExit();
-    }
-    wxEntryCleanup();
+    const int result = gui::RunTestsInApplication({"lumbra", g_env.project.filename().string()});
     fs::remove_all(g_env.folder);
     gui::StopOwnDisplay(display);
     return result;

@@ -5,7 +5,11 @@
 #include <glib.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/init.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -24,10 +28,16 @@ namespace {
 // mostly, but GLib may log from its own threads too.
 std::mutex g_warningsMutex;
 std::vector<std::string> g_warnings;
+std::vector<std::string> g_tolerated;
 
 void Record(std::string message)
 {
     std::lock_guard lock(g_warningsMutex);
+    for (const std::string& fragment : g_tolerated) {
+        if (message.find(fragment) != std::string::npos) {
+            return;
+        }
+    }
     g_warnings.push_back(std::move(message));
 }
 
@@ -105,6 +115,18 @@ std::vector<std::string> TakeToolkitWarnings()
     return std::exchange(g_warnings, {});
 }
 
+ToleratedWarning::ToleratedWarning(std::string fragment)
+{
+    std::lock_guard lock(g_warningsMutex);
+    g_tolerated.push_back(std::move(fragment));
+}
+
+ToleratedWarning::~ToleratedWarning()
+{
+    std::lock_guard lock(g_warningsMutex);
+    g_tolerated.pop_back();
+}
+
 void FailOnToolkitWarnings(StartupWarnings startup)
 {
     wxSetAssertHandler(OnAssert);
@@ -136,6 +158,66 @@ bool PumpUntil(const std::function<bool()>& condition, double seconds)
     return true;
 }
 
+wxPoint ToolCentre(wxToolBar& toolbar, int id)
+{
+    // Neither wx nor GTK tells where a tool is; the pointer finds out, as the toolbar reports
+    // each tool it enters (and -1 on leaving one).
+    int inside = wxID_NONE;
+    auto onEnter = [&inside](wxCommandEvent& event) {
+        inside = event.GetSelection();
+        event.Skip();
+    };
+    toolbar.Bind(wxEVT_TOOL_ENTER, onEnter);
+    wxUIActionSimulator simulator;
+    const wxSize size = toolbar.GetClientSize();
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < size.x; x += 4) {
+        simulator.MouseMove(toolbar.ClientToScreen(wxPoint(x, size.y / 2)));
+        for (int i = 0; i < 3; ++i) {
+            PumpOnce();
+        }
+        if (inside == id) {
+            first = first < 0 ? x : first;
+            last = x;
+        } else if (first >= 0) {
+            break;
+        }
+    }
+    toolbar.Unbind(wxEVT_TOOL_ENTER, onEnter);
+    return first < 0 ? wxDefaultPosition
+                     : toolbar.ClientToScreen(wxPoint((first + last) / 2, size.y / 2));
+}
+
+int RunTestsInApplication(std::vector<std::string> arguments)
+{
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    int count = static_cast<int>(arguments.size());
+    if (!wxEntryStart(count, pointers.data())) {
+        return 1;
+    }
+    int result = 1;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        if (wxTheApp->CallOnInit()) {
+            result = RUN_ALL_TESTS();
+        }
+        if (wxWindow* top = wxTheApp->GetTopWindow()) {
+            top->Close(true);
+            // Gone, not only due to go: the application's exit frees what its windows use.
+            PumpUntil([] { return wxTopLevelWindows.empty(); }, 5);
+        }
+        wxTheApp->OnExit();
+    }
+    wxEntryCleanup();
+    return result;
+}
+
 pid_t StartOwnDisplay()
 {
     int pipeEnds[2];
@@ -161,6 +243,15 @@ pid_t StartOwnDisplay()
         return 0;
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
+    return server;
+}
+
+pid_t StartProgramDisplay()
+{
+    const pid_t server = StartOwnDisplay();
+    setenv("GDK_BACKEND", "x11", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     return server;
 }
 

@@ -11,6 +11,9 @@
 
 #include <sys/types.h>
 #include <wx/event.h>
+#include <wx/gdicmn.h>
+
+class wxToolBar;
 
 namespace gui {
 
@@ -26,6 +29,19 @@ bool PumpUntil(const std::function<bool()>& condition, double seconds = 10);
 // returns the server's process id, 0 when none started. `StopOwnDisplay` ends it.
 pid_t StartOwnDisplay();
 void StopOwnDisplay(pid_t server);
+// StartOwnDisplay, and the environment the program's windows are tested in: GTK on X11 without
+// the accessibility bus, SDL's dummy sound unless one is named.
+pid_t StartProgramDisplay();
+
+// A point of tool `id` of `toolbar` on the screen, found by moving the pointer along the
+// toolbar, for a simulated click; wxDefaultPosition when the tool is not there or is disabled
+// (a disabled tool does not notice the pointer).
+[[nodiscard]] wxPoint ToolCentre(wxToolBar& toolbar, int id);
+
+// Starts the application whose instance wx makes (wxIMPLEMENT_APP*) with `arguments` (the
+// program's name first) as its command line, runs every test inside its event loop, then closes
+// its top window and ends it. The tests' result, 1 when the application did not start.
+int RunTestsInApplication(std::vector<std::string> arguments);
 
 // What becomes of the toolkit's complaints made before the first test starts (while the program
 // starts up): failures like all others, or only printed.
@@ -38,6 +54,16 @@ void FailOnToolkitWarnings(StartupWarnings startup = StartupWarnings::Fail);
 // The messages seen so far and not yet reported, for a test that expects one; taking them means
 // they fail nothing.
 std::vector<std::string> TakeToolkitWarnings();
+
+// While it lives, toolkit messages that contain `fragment` fail nothing: for a window of the
+// toolkit's own that is known to complain (name the cause where it is used).
+class ToleratedWarning final {
+public:
+    explicit ToleratedWarning(std::string fragment);
+    ~ToleratedWarning();
+    ToleratedWarning(const ToleratedWarning&) = delete;
+    ToleratedWarning& operator=(const ToleratedWarning&) = delete;
+};
 
 // Steps that run from a timer, so that they go on inside a play's own event pumping (the play
 // holds the thread until it is stopped). Each step acts once, then waits for its condition.

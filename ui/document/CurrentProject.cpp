@@ -1,0 +1,26 @@
+#include "ui/document/CurrentProject.h"
+
+#include "ui/document/ProjectDocument.h"
+
+namespace {
+
+ProjectDocument* Current()
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    return manager ? dynamic_cast<ProjectDocument*>(manager->GetCurrentDocument()) : nullptr;
+}
+
+} // namespace
+
+Doc* CurrentProject::GetModel() const
+{
+    ProjectDocument* project = Current();
+    return project ? &project->GetModel() : nullptr;
+}
+
+void CurrentProject::ShowModified()
+{
+    if (ProjectDocument* project = Current()) {
+        project->Modify(true);
+    }
+}
