@@ -9,16 +9,16 @@
 #include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "platform/Settings.h"
-#include "support/FakeServices.h"
 #include "support/FileContent.h"
 #include "support/RecorderClient.h"
 #include "ui/support/GuiHarness.h"
+#include "ui/support/ProgramRun.h"
+#include "ui/support/ProjectFixtures.h"
 #include "ui/app/App.h"
 #include "ui/frame/CommandIds.h"
 #include "ui/document/DocManager.h"
 #include "ui/frame/Frame.h"
 #include "ui/document/PresentDocView.h"
-#include "ui/document/ProjectArchive.h"
 #include "ui/document/ProjectDocument.h"
 #include "ui/document/TextBridge.h"
 #include "ui/app/ToolsMenu.h"
@@ -36,7 +36,6 @@
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/testing.h>
@@ -71,11 +70,8 @@ struct Environment {
 };
 Environment g_env;
 
-constexpr char kAuthor[] = "Smith";
-constexpr char kDescription[] = "A sign that says hello";
-// The sign's own action types.
-constexpr int kEffectAction = 20;
-constexpr int kFontAction = 24;
+using fixtures::kGreetingAuthor;
+using fixtures::kGreetingDescription;
 
 using gui::PumpOnce;
 using gui::PumpUntil;
@@ -178,8 +174,8 @@ TEST_F(WindowTest, StartsWithTheProjectFromTheCommandLineInAPresentationWindow)
 {
     ProjectDocument& project = *CurrentProject();
     EXPECT_EQ(FromWx(project.GetFilename()), g_env.project.string());
-    EXPECT_EQ(project.GetModel().GetSummary().surname, kAuthor);
-    EXPECT_EQ(project.GetModel().GetSummary().description, kDescription);
+    EXPECT_EQ(project.GetModel().GetSummary().surname, kGreetingAuthor);
+    EXPECT_EQ(project.GetModel().GetSummary().description, kGreetingDescription);
     ASSERT_NE(PresentFrameOf(project), nullptr);
     EXPECT_EQ(PresentFrameOf(project)->GetTitle(),
               "Presentation:" + project.GetUserReadableName());
@@ -238,7 +234,7 @@ TEST_F(WindowTest, SavesAndOpensAProjectThroughTheFrame)
     EXPECT_EQ(FromWx(CurrentProject()->GetFilename()), saved.string());
     const ProjectSummary& summary = CurrentProject()->GetModel().GetSummary();
     EXPECT_EQ(summary.organisation, "Vemra & Co");
-    EXPECT_EQ(summary.surname, kAuthor);
+    EXPECT_EQ(summary.surname, kGreetingAuthor);
     EXPECT_FALSE(CurrentProject()->IsModified());
     ASSERT_TRUE(PumpUntil([] { return MainFrame().GetMenuKind() != MenuKind::NoProject; }));
 }
@@ -475,31 +471,6 @@ TEST_F(WindowTest, ClosingTheProgramDuringAPlayStopsThePlayFirst)
     EXPECT_TRUE(PumpUntil([] { return wxGetApp().GetFrame() == nullptr; }));
 }
 
-// The project file the program is started with, written the way the program writes it.
-void WriteProject(const fs::path& path)
-{
-    FakeServices fake;
-    Doc doc(fake.services);
-    ASSERT_TRUE(doc.LoadProjectObject(LUMBRA_BIN_DIR "/Lumbra.qel"));
-    doc.GetSummary().surname = kAuthor;
-    doc.GetSummary().description = kDescription;
-    // On entering the page the sign selects a font and shows a text, so that it is lit on
-    // screen (the wizard's actions, in short).
-    QelInstance& sign = doc.GetProjectObject();
-    ActionChart& enter = *sign.GetChart(0);
-    const char* font = LUMBRA_BIN_DIR "/Fonts/font2.vlf";
-    const void* fontValues[] = {font};
-    const char* script = "[Center]Hello![Show]";
-    int loops = 1;
-    const void* effectValues[] = {script, &loops};
-    Action* selectFont = enter.CreateAction(sign, kFontAction, {10, 100}, fontValues);
-    Action* showText = enter.CreateAction(sign, kEffectAction, {10, 180}, effectValues);
-    ASSERT_TRUE(selectFont && showText);
-    ASSERT_EQ(enter.GetAction(0).Connect(*selectFont), 1);
-    ASSERT_EQ(selectFont->Connect(*showText), 1);
-    ASSERT_EQ(ProjectArchive::Save(doc, path.string()), "");
-}
-
 void WriteSettings(const fs::path& configHome)
 {
     const fs::path folder = configHome / "VemraLumbra";
@@ -523,7 +494,6 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    // The program still makes GTK complain once while it starts (a scroll bar given no room).
     gui::FailOnToolkitWarnings(gui::StartupWarnings::Print);
     const pid_t display = gui::StartOwnDisplay();
     setenv("GDK_BACKEND", "x11", 1);
@@ -541,31 +511,13 @@ int main(int argc, char** argv)
     fs::create_directories(g_env.toolsOutput);
     setenv("XDG_CONFIG_HOME", (g_env.folder / "config").c_str(), 1);
     WriteSettings(g_env.folder / "config");
-    WriteProject(g_env.project);
-
-    // The project is named relative to the folder the program starts in, as a shell would.
-    fs::current_path(g_env.folder);
-    std::string program = "lumbra";
-    std::string file = g_env.project.filename().string();
-    char* arguments[] = {program.data(), file.data(), nullptr};
-    int count = 2;
-    if (!wxEntryStart(count, arguments)) {
+    if (const std::string failure = fixtures::WriteGreeting(g_env.project); !failure.empty()) {
         return 1;
     }
-    int result = 1;
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        if (wxTheApp->CallOnInit()) {
-            result = RUN_ALL_TESTS();
-        }
-        if (Frame* frame = wxGetApp().GetFrame()) {
-            frame->Close(true);
-            PumpUntil([] { return wxGetApp().GetFrame() == nullptr; }, 5);
-        }
-        wxTheApp->OnExit();
-    }
-    wxEntryCleanup();
+    // The project is named relative to the folder the program starts in, as a shell would.
+    fs::current_path(g_env.folder);
+    const int result = gui::RunProgram({g_env.project.filename().string()},
+                                       [] { return RUN_ALL_TESTS(); });
     fs::remove_all(g_env.folder);
     gui::StopOwnDisplay(display);
     return result;

@@ -1,5 +1,7 @@
 #include "ui/support/GuiHarness.h"
 
+#include "ui/support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <glib.h>
@@ -166,10 +168,7 @@ pid_t StartOwnDisplay()
 
 void StopOwnDisplay(pid_t server)
 {
-    if (server > 0) {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    }
+    StopProcess(server);
 }
 
 void Steps::Add(std::string name, Action action, Condition until)
