@@ -115,6 +115,9 @@ bool ProjectDocument::DoOpenDocument(const wxString& file)
     }
     const std::string reason = ProjectArchive::Load(*m_doc, file.utf8_string());
     if (!reason.empty()) {
+        // What was read before the failure is no project: closing it must not offer to save it
+        // over the file it came from.
+        Modify(false);
         ShowFileError(kOpenFailedMessage, file, reason);
         return false;
     }

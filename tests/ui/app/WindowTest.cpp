@@ -239,6 +239,47 @@ TEST_F(WindowTest, SavesAndOpensAProjectThroughTheFrame)
     ASSERT_TRUE(PumpUntil([] { return MainFrame().GetMenuKind() != MenuKind::NoProject; }));
 }
 
+// A copy of the reactive fixture damaged by `damage`.
+fs::path DamagedProject(const std::string& name, const std::function<void(std::string&)>& damage)
+{
+    const fs::path path = g_env.folder / name;
+    EXPECT_EQ(fixtures::WriteReactive(path.string()), "");
+    std::string bytes = ReadFileContent(path);
+    damage(bytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+}
+
+TEST_F(WindowTest, AFailedOpenLeavesNoDocumentAsksNothingAndKeepsTheFile)
+{
+    const auto withoutLastByte = [](std::string& bytes) { bytes.pop_back(); };
+    // The project object's size (500 x 50), no user variables, then the start-only chart of
+    // PageEnter: its action count becomes 0.
+    const auto noChartActions = [](std::string& bytes) {
+        const std::string firstChart("\xf4\x01\0\0\x32\0\0\0\0\0\0\0\x01\0\0\0", 16);
+        const size_t at = bytes.find(firstChart);
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + 12] = 0;
+    };
+    const struct {
+        const char* name;
+        std::function<void(std::string&)> damage;
+    } cases[] = {{"truncated.lbp", withoutLastByte}, {"no start action.lbp", noChartActions}};
+    for (const auto& c : cases) {
+        const fs::path damaged = DamagedProject(c.name, c.damage);
+        const std::string before = ReadFileContent(damaged);
+        const size_t documents = wxGetApp().GetDocManager()->GetDocumentsVector().size();
+        // From the recent-file list: message 2970, and no question to save after it.
+        wxGetApp().GetDocManager()->AddFileToHistory(ToWx(damaged.string()));
+        wxTEST_DIALOG(SendCommand(wxID_FILE1),
+                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("message 2970"));
+        PumpUntil([] { return false; }, 0.2);
+        EXPECT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), documents) << c.name;
+        EXPECT_EQ(ReadFileContent(damaged), before) << c.name;
+        EXPECT_EQ(FromWx(CurrentProject()->GetFilename()), g_env.project.string()) << c.name;
+    }
+}
+
 TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
 {
     ProjectDocument& project = *CurrentProject();

@@ -84,6 +84,8 @@ bool FillGreeting(Doc& doc)
 bool FillReactive(Doc& doc)
 {
     doc.GetSummary().description = kReactiveDescription;
+    // Its charts were drawn by hand, as a person's would be.
+    doc.SetActionsEdited(1);
     QelInstance& sign = doc.GetProjectObject();
     return Output(sign, kMouseDown, "down {mouseX},{mouseY}") && Output(sign, kMouseUp, "up") &&
            Output(sign, kKey, "key {key}");

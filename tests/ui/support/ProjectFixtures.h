@@ -15,7 +15,8 @@ inline constexpr char kGreetingDescription[] = "A sign that says hello";
 [[nodiscard]] std::string WriteGreeting(const std::string& path);
 
 // A sign with nothing to show whose charts answer the mouse and the keyboard on the console:
-// MouseDown writes "down {mouseX},{mouseY}", MouseUp "up", Key "key {key}".
+// MouseDown writes "down {mouseX},{mouseY}", MouseUp "up", Key "key {key}". Its actions are
+// marked as edited by hand.
 inline constexpr char kReactiveDescription[] = "Click or type on the sign";
 [[nodiscard]] std::string WriteReactive(const std::string& path);
 
