@@ -2,13 +2,19 @@
 
 #include "model/document/Doc.h"
 #include "model/document/HintFlags.h"
+#include "model/services/FilePicker.h"
 #include "model/services/MessageService.h"
 #include "model/services/Services.h"
 #include "platform/Windows1252.h"
 #include "ui/app/App.h"
 #include "ui/frame/CommandIds.h"
+#include "ui/document/DocManager.h"
 #include "ui/document/ProjectArchive.h"
 #include "ui/document/TextBridge.h"
+
+#include <wx/filename.h>
+
+#include <optional>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ProjectDocument, wxDocument);
 
@@ -85,7 +91,26 @@ bool ProjectDocument::Save()
 
 bool ProjectDocument::SaveAs()
 {
-    return !m_doc->IsPlayingOrUnwinding() && wxDocument::SaveAs();
+    wxDocTemplate* documentTemplate = GetDocumentTemplate();
+    if (m_doc->IsPlayingOrUnwinding() || !documentTemplate) {
+        return false;
+    }
+    // wx's own Save As neither adds the extension nor asks about the file that then has it.
+    FileSaveRequest request;
+    request.defaultExtension = FromWx(documentTemplate->GetDefaultExtension());
+    request.initialPath = FromWx(GetFilename());
+    request.filter = DocManager::FileFilter(*documentTemplate);
+    const std::optional<std::string> chosen = m_doc->GetServices().files.PickSaveFile(request);
+    if (!chosen) {
+        return false;
+    }
+    const wxString path = ToWx(*chosen);
+    if (!OnSaveDocument(path)) {
+        return false;
+    }
+    SetTitle(wxFileName(path).GetFullName());
+    SetFilename(path, true);
+    return true;
 }
 
 bool ProjectDocument::IsModified() const

@@ -269,6 +269,7 @@ TEST_F(WindowTest, AFailedOpenLeavesNoDocumentAsksNothingAndKeepsTheFile)
         const fs::path damaged = DamagedProject(c.name, c.damage);
         const std::string before = ReadFileContent(damaged);
         const size_t documents = wxGetApp().GetDocManager()->GetDocumentsVector().size();
+        const wxString current = CurrentProject()->GetFilename();
         // From the recent-file list: message 2970, and no question to save after it.
         wxGetApp().GetDocManager()->AddFileToHistory(ToWx(damaged.string()));
         wxTEST_DIALOG(SendCommand(wxID_FILE1),
@@ -276,8 +277,50 @@ TEST_F(WindowTest, AFailedOpenLeavesNoDocumentAsksNothingAndKeepsTheFile)
         PumpUntil([] { return false; }, 0.2);
         EXPECT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), documents) << c.name;
         EXPECT_EQ(ReadFileContent(damaged), before) << c.name;
-        EXPECT_EQ(FromWx(CurrentProject()->GetFilename()), g_env.project.string()) << c.name;
+        EXPECT_EQ(CurrentProject()->GetFilename(), current) << c.name;
     }
+}
+
+// Answers a file dialog with Cancel after noting the files it offers.
+class NoteFilter final : public wxExpectModalBase<wxFileDialog, NoteFilter> {
+public:
+    explicit NoteFilter(wxString& wildcard) : m_wildcard(&wildcard) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        *m_wildcard = dialog->GetWildcard();
+        return wxID_CANCEL;
+    }
+
+private:
+    wxString* m_wildcard;
+};
+
+TEST_F(WindowTest, SaveAsAddsTheExtensionAndAsksBeforeReplacingAndOpenOffersAllFiles)
+{
+    ProjectDocument& project = *CurrentProject();
+    const wxString started = project.GetFilename();
+    const fs::path typed = g_env.folder / "as typed";
+    const fs::path saved = g_env.folder / "as typed.lbp";
+    wxTEST_DIALOG(SendCommand(Cmd::FileSaveAs), wxExpectModal<wxFileDialog>(ToWx(typed.string())));
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_FALSE(fs::exists(typed));
+    EXPECT_EQ(FromWx(project.GetFilename()), saved.string());
+
+    // The same name again: the file with the extension exists. No keeps it and asks again.
+    const auto written = fs::last_write_time(saved);
+    wxTEST_DIALOG(SendCommand(Cmd::FileSaveAs),
+                  wxExpectModal<wxFileDialog>(ToWx(typed.string())),
+                  wxExpectModal<wxMessageDialog>(wxID_NO).Describe("message 2972"),
+                  wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+    EXPECT_EQ(fs::last_write_time(saved), written);
+
+    wxString wildcard;
+    wxTEST_DIALOG(SendCommand(Cmd::FileOpen), NoteFilter(wildcard));
+    EXPECT_EQ(wildcard, "Lumbra Project Files (*.lbp)|*.lbp|All Files (*.*)|*.*");
+    project.SetTitle(wxFileName(started).GetFullName());
+    project.SetFilename(started, true);
 }
 
 TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
