@@ -362,7 +362,11 @@ void ViewPresent::OnLeave(wxMouseEvent& event)
 
 void ViewPresent::OnChar(wxKeyEvent& event)
 {
-    event.Skip();
+    // While the project plays the view keeps the keyboard: a key passed on, Tab above all,
+    // would move the focus to the console and every later key would go there.
+    if (!IsPlaying()) {
+        event.Skip();
+    }
     if (!m_model) {
         return;
     }

@@ -54,6 +54,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -432,6 +433,94 @@ TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
     EXPECT_TRUE(IsEnabled(Cmd::Play));
     EXPECT_FALSE(IsEnabled(Cmd::Stop));
     doc.SetModified(false);
+}
+
+// The processor time this process has used, user and system.
+std::chrono::microseconds ProcessorTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto microseconds = [](const timeval& t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
+}
+
+// The reactive fixture opened beside the greeting; closed again when the test ends.
+class ReactiveProject {
+public:
+    ReactiveProject()
+    {
+        const fs::path path = g_env.folder / "reactive.lbp";
+        EXPECT_EQ(fixtures::WriteReactive(path.string()), "");
+        m_project = dynamic_cast<ProjectDocument*>(
+            wxGetApp().GetDocManager()->CreateDocument(ToWx(path.string()), wxDOC_SILENT));
+    }
+    ~ReactiveProject()
+    {
+        if (m_project) {
+            m_project->Modify(false);
+            m_project->Close();
+            m_project->DeleteAllViews();
+        }
+    }
+    ProjectDocument* operator->() const { return m_project; }
+    explicit operator bool() const { return m_project != nullptr; }
+
+private:
+    ProjectDocument* m_project = nullptr;
+};
+
+TEST_F(WindowTest, APlayWithNothingToShowWaitsOnTheEventLoop)
+{
+    const ReactiveProject project;
+    ASSERT_TRUE(project);
+    Doc& doc = project->GetModel();
+    std::chrono::microseconds used{};
+    Clock::time_point until;
+    std::chrono::microseconds start{};
+    Steps steps;
+    steps.Add("play", [] { SendCommand(Cmd::Play); }, [&] { return doc.IsRunning() != 0; });
+    steps.Add("two seconds", [&] {
+        start = ProcessorTime();
+        until = Clock::now() + std::chrono::seconds(2);
+    }, [&] { return Clock::now() >= until; });
+    steps.Add("measure", [&] { used = ProcessorTime() - start; });
+    steps.Add("stop", [] { SendCommand(Cmd::Stop); }, [&] { return !doc.IsRunning(); });
+    EXPECT_EQ(steps.Run(20, [&] { doc.SetRunning(0); }), "");
+    ASSERT_TRUE(PumpUntil([&] { return !doc.IsInPlay(); }));
+    // A spinning play keeps a whole core busy: two seconds of it.
+    EXPECT_LT(used, std::chrono::milliseconds(300)) << used.count() << " us";
+}
+
+TEST_F(WindowTest, DuringAPlayTheViewKeepsTheKeyboardAndTabIsAKeyLikeAnyOther)
+{
+    const ReactiveProject project;
+    ASSERT_TRUE(project);
+    Doc& doc = project->GetModel();
+    ViewPresentFrame& frame = *PresentFrameOf(*project.operator->());
+    ViewPresent& view = *frame.GetPresent();
+    ViewOutput& console = *frame.GetOutput();
+    wxUIActionSimulator simulator;
+    const wxPoint centre = view.ClientToScreen(view.CalcScrolledPosition(
+        view.GetObjectRect().GetPosition() + view.GetObjectRect().GetSize() / 2));
+    Steps steps;
+    steps.Add("play", [] { SendCommand(Cmd::Play); }, [&] { return doc.IsRunning() != 0; });
+    steps.Add("click", [&] {
+        simulator.MouseMove(centre);
+        simulator.MouseClick();
+    }, [&] { return console.GetValue().Contains("up"); });
+    steps.Add("tab", [&] { simulator.Char(WXK_TAB); },
+              [&] { return console.GetValue().Contains("key 9"); });
+    steps.Add("k", [&] { simulator.Char('k'); },
+              [&] { return console.GetValue().Contains("key 107"); });
+    bool focused = false;
+    steps.Add("focus", [&] { focused = wxWindow::FindFocus() == &view; });
+    steps.Add("stop", [] { SendCommand(Cmd::Stop); }, [&] { return !doc.IsRunning(); });
+    EXPECT_EQ(steps.Run(20, [&] { doc.SetRunning(0); }), "") << console.GetValue();
+    ASSERT_TRUE(PumpUntil([&] { return !doc.IsInPlay(); }));
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(console.GetValue().Contains("down ")) << console.GetValue();
 }
 
 TEST_F(WindowTest, AToolsEntryStartsItsProgramWithoutAShell)
