@@ -362,6 +362,10 @@ void Frame::UpdateTitle()
 void Frame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    if (m_wasMaximized && !IsMaximized()) {
+        // The window manager may report the restored size before the restored state.
+        RememberNormalRect();
+    }
     UpdateMenuBar();
     UpdateTitle();
     // Asking for the key states goes to the display server: a play, which runs idle processing
