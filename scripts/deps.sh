@@ -7,7 +7,7 @@ packages=(
     g++ make cmake binutils pkg-config
     libwxgtk3.2-dev libsdl2-mixer-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-    xvfb xauth fonts-liberation2
+    xvfb xauth x11-utils fonts-liberation2 openbox desktop-file-utils libxml2-utils
     clang sox pcf2bdf xfonts-base zlib1g-dev locales
 )
 

@@ -50,7 +50,7 @@ void Forward(void* host, Body body) noexcept
 
 void PumpMessages(void* host, void* window) noexcept
 {
-    Forward(host, [window](QelInstance& instance) { instance.PumpMessages(window); });
+    Forward(host, [window](QelInstance& instance) { instance.PumpForPlugIn(window); });
 }
 
 int32_t IsRunning(void* host) noexcept

@@ -624,6 +624,26 @@ void QelInstance::PumpMessages(void* window)
     }
 }
 
+void QelInstance::PumpForPlugIn(void* window)
+{
+    // Anything the plug-in did between two pumps (drawing, sleeping, working) takes time or
+    // draws; a pass that did nothing comes back within this.
+    constexpr auto kAtOnce = std::chrono::milliseconds(1);
+    const bool idle = !m_drawnSincePump &&
+                      std::chrono::steady_clock::now() - m_plugInPumped < kAtOnce;
+    m_drawnSincePump = false;
+    if (m_document) {
+        const ObjectDocument::PlayScope scope(m_document);
+        EventPump& pump = m_document->GetServices().pump;
+        if (idle) {
+            pump.WaitMessages(window, kIdleWaitMilliseconds);
+        } else {
+            pump.PumpMessages(window);
+        }
+    }
+    m_plugInPumped = std::chrono::steady_clock::now();
+}
+
 void QelInstance::Output(std::string_view text, OutputPane pane)
 {
     if (m_document) {
@@ -688,6 +708,7 @@ void QelInstance::ExecuteEvent(int event)
 
 void QelInstance::Redraw()
 {
+    m_drawnSincePump = true;
     if (m_document) {
         m_document->GetObservers().Notify(&DocObserver::OnRedrawObject, *this);
     }

@@ -7,6 +7,7 @@
 #include "platform/DynamicLibrary.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -215,6 +216,12 @@ public:
     // Pumps the document's window-system events for `window` (nullptr: all windows). Whatever
     // the pump dispatches may stop the play or run other charts, nested.
     void PumpMessages(void* window);
+    // The plug-in's own pumping (HostPumpMessages): as PumpMessages, except that a plug-in that
+    // pumps again at once without having drawn anything waits for nothing: the pump then waits
+    // in the event loop for the next event (up to kIdleWaitMilliseconds) instead of returning
+    // at once, so a play with nothing to show leaves the processor idle.
+    void PumpForPlugIn(void* window);
+    static constexpr int kIdleWaitMilliseconds = 100;
     // Sends `text` to the document's views: OnStatusText or OnConsoleText.
     void Output(std::string_view text, OutputPane pane);
     // The reference of this object's action `index` as the page encodes it.
@@ -275,6 +282,9 @@ private:
 
     std::vector<std::unique_ptr<ActionChart>> m_charts;
     std::string m_scratch;
+    // When the plug-in's last pump returned, and whether it asked to be drawn since.
+    std::chrono::steady_clock::time_point m_plugInPumped;
+    bool m_drawnSincePump = true;
     int m_id = 0;
     int m_cursor = 0;
     ObjectDocument* m_document = nullptr;

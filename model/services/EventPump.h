@@ -7,6 +7,14 @@ class EventPump {
 public:
     // `window` is the opaque window token a plug-in passed, or nullptr for all windows.
     virtual void PumpMessages(void* window) = 0;
+    // As PumpMessages, but when nothing is pending it first waits up to `milliseconds` for the
+    // next event: for a play that has nothing to do until something happens. A pump that cannot
+    // wait just pumps.
+    virtual void WaitMessages(void* window, int milliseconds)
+    {
+        static_cast<void>(milliseconds);
+        PumpMessages(window);
+    }
 
 protected:
     ~EventPump() = default;

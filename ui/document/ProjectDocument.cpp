@@ -1,13 +1,20 @@
 #include "ui/document/ProjectDocument.h"
 
 #include "model/document/Doc.h"
+#include "model/document/HintFlags.h"
+#include "model/services/FilePicker.h"
 #include "model/services/MessageService.h"
 #include "model/services/Services.h"
 #include "platform/Windows1252.h"
 #include "ui/app/App.h"
 #include "ui/frame/CommandIds.h"
+#include "ui/document/DocManager.h"
 #include "ui/document/ProjectArchive.h"
 #include "ui/document/TextBridge.h"
+
+#include <wx/filename.h>
+
+#include <optional>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ProjectDocument, wxDocument);
 
@@ -65,7 +72,26 @@ bool ProjectDocument::Save()
 
 bool ProjectDocument::SaveAs()
 {
-    return !m_doc->IsPlayingOrUnwinding() && wxDocument::SaveAs();
+    wxDocTemplate* documentTemplate = GetDocumentTemplate();
+    if (m_doc->IsPlayingOrUnwinding() || !documentTemplate) {
+        return false;
+    }
+    // wx's own Save As neither adds the extension nor asks about the file that then has it.
+    FileSaveRequest request;
+    request.defaultExtension = FromWx(documentTemplate->GetDefaultExtension());
+    request.initialPath = FromWx(GetFilename());
+    request.filter = DocManager::FileFilter(*documentTemplate);
+    const std::optional<std::string> chosen = m_doc->GetServices().files.PickSaveFile(request);
+    if (!chosen) {
+        return false;
+    }
+    const wxString path = ToWx(*chosen);
+    if (!OnSaveDocument(path)) {
+        return false;
+    }
+    SetTitle(wxFileName(path).GetFullName());
+    SetFilename(path, true);
+    return true;
 }
 
 bool ProjectDocument::IsModified() const
@@ -95,6 +121,9 @@ bool ProjectDocument::DoOpenDocument(const wxString& file)
     }
     const std::string reason = ProjectArchive::Load(*m_doc, file.utf8_string());
     if (!reason.empty()) {
+        // What was read before the failure is no project: closing it must not offer to save it
+        // over the file it came from.
+        Modify(false);
         ShowFileError(kOpenFailedMessage, file, reason);
         return false;
     }

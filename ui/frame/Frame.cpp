@@ -44,6 +44,7 @@ constexpr int kRecentPromptId = 57616;
 constexpr int kBrowserFailedMessage = 2220;
 constexpr int kIndicatorIds[] = {59137, 59138, 59139};
 constexpr int kCloseRetryMilliseconds = 20;
+constexpr int kPlacementDelayMilliseconds = 50;
 constexpr int kIndicatorIntervalMilliseconds = 250;
 
 // Toolbar 1004; 0 is a gap.
@@ -72,7 +73,7 @@ Frame::Frame(DocManager& manager, App& app)
     : wxDocMDIParentFrame(&manager, nullptr, wxID_ANY, ToWx(StringTable::Get(kTitleId)),
                           wxDefaultPosition, wxSize(900, 700)),
       m_manager(manager), m_app(app), m_help(std::make_unique<HelpBook>(this)),
-      m_closeRetry(this)
+      m_closeRetry(this), m_placementRetry(this)
 {
     SetIcon(ToolbarArt::ProgramIcon());
     CreateBars();
@@ -126,6 +127,7 @@ void Frame::BindEvents()
     Bind(wxEVT_DROP_FILES, &Frame::OnDropFiles, this);
     Bind(wxEVT_ACTIVATE, &Frame::OnActivateFrame, this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Close(true); }, m_closeRetry.GetId());
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { FinishInitialShow(); }, m_placementRetry.GetId());
     // Every command goes through the table; ids it does not know are the toolkit's.
     Bind(wxEVT_MENU, &Frame::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &Frame::OnUpdateCommand, this);
@@ -267,15 +269,41 @@ void Frame::InitialShow(unsigned showCommand)
     }
     placement.ClampTo(Displays());
     const ScreenRect& normal = placement.normal;
+    // The normal rectangle first, before the frame is shown: it is what restoring gives later.
     SetSize(normal.left, normal.top, normal.Width(), normal.Height());
     m_normalRect = GetRect();
+    m_wasMaximized = (placement.flags & WindowPlacement::kRestoreToMaximized) != 0;
+    m_initialShowCommand = placement.showCommand;
+    Bind(wxEVT_SHOW, &Frame::OnFirstShown, this);
     Show();
-    if (placement.showCommand == WindowPlacement::kShowMaximized) {
+}
+
+void Frame::OnFirstShown(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown()) {
+        return;
+    }
+    Unbind(wxEVT_SHOW, &Frame::OnFirstShown, this);
+    // GTK reports the frame shown while it still waits for the window manager to take it.
+    m_placementRetry.StartOnce(kPlacementDelayMilliseconds);
+}
+
+void Frame::FinishInitialShow()
+{
+    // A window manager may ignore the position asked before the frame was shown, but not one
+    // asked of a frame on screen. Only then is the frame maximised or minimised, so that the
+    // window manager restores it to the normal rectangle.
+    if (GetPosition() != m_normalRect.GetPosition()) {
+        SetPosition(m_normalRect.GetPosition());
+    }
+    if (m_initialShowCommand == WindowPlacement::kShowMaximized) {
+        m_wasMaximized = true;
         Maximize();
-    } else if (placement.showCommand == WindowPlacement::kShowMinimized) {
-        m_wasMaximized = (placement.flags & WindowPlacement::kRestoreToMaximized) != 0;
+    } else if (m_initialShowCommand == WindowPlacement::kShowMinimized) {
         Iconize();
     }
+    m_initialShowCommand = 0;
 }
 
 WindowPlacement Frame::CurrentPlacement() const
@@ -297,12 +325,24 @@ WindowPlacement Frame::CurrentPlacement() const
 
 void Frame::RememberNormalRect()
 {
-    if (IsShown() && !IsIconized()) {
-        m_wasMaximized = IsMaximized();
-        if (!m_wasMaximized) {
-            m_normalRect = GetRect();
-        }
+    // Until the initial placement is done, the frame is not where it is going to be.
+    if (m_initialShowCommand != 0 || !IsShown() || IsIconized()) {
+        return;
     }
+    if (IsMaximized()) {
+        m_wasMaximized = true;
+        return;
+    }
+    if (m_wasMaximized) {
+        // Restored: to the normal rectangle, whatever the window manager remembers (a frame
+        // first shown maximised has no restored size of its own there).
+        m_wasMaximized = false;
+        if (GetRect() != m_normalRect) {
+            SetSize(m_normalRect);
+        }
+        return;
+    }
+    m_normalRect = GetRect();
 }
 
 void Frame::OnSizeOrMove(wxEvent& event)
@@ -352,6 +392,10 @@ void Frame::UpdateTitle()
 void Frame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    if (m_wasMaximized && !IsMaximized()) {
+        // The window manager may report the restored size before the restored state.
+        RememberNormalRect();
+    }
     UpdateMenuBar();
     UpdateTitle();
     m_windowList.Refresh(GetMenuBar(), ChildFrames());

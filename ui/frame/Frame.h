@@ -77,6 +77,8 @@ private:
     [[nodiscard]] MenuKind WantedMenuKind() const;
     [[nodiscard]] WindowPlacement CurrentPlacement() const;
     void RememberNormalRect();
+    void OnFirstShown(wxShowEvent& event);
+    void FinishInitialShow();
     [[nodiscard]] PresentDocView* FindPresentView(ProjectDocument& document) const;
     void CloseWhenPlaysHaveUnwound();
     void BindEvents();
@@ -103,10 +105,15 @@ private:
     MenuKind m_menuKind = MenuKind::NoProject;
     wxRect m_normalRect;
     bool m_wasMaximized = false;
+    // The show command the initial placement still has to apply once the frame is on screen;
+    // 0 when there is none.
+    unsigned m_initialShowCommand = 0;
     wxLongLong m_indicatorsShown = 0;
     std::unique_ptr<HelpBook> m_help;
     CommandTable m_commands;
     WindowListMenu m_windowList;
     // Retries a close that could not be refused while a play still unwinds.
     wxTimer m_closeRetry;
+    // Finishes the initial placement once the window manager has taken the frame.
+    wxTimer m_placementRetry;
 };

@@ -344,7 +344,12 @@ void ViewPresent::OnLeave(wxMouseEvent& event)
 
 void ViewPresent::OnChar(wxKeyEvent& event)
 {
-    event.Skip();
+    // While the project plays the view keeps the keyboard: Tab passed on would move the focus
+    // to the console and every later key would go there. Other keys go on as usual, so that
+    // menu mnemonics and accelerators still work during a play.
+    if (!IsPlaying() || event.GetKeyCode() != WXK_TAB) {
+        event.Skip();
+    }
     if (!m_model) {
         return;
     }

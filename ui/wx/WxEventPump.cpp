@@ -26,3 +26,12 @@ void WxEventPump::PumpMessages(void* /*window*/)
         }
     }
 }
+
+void WxEventPump::WaitMessages(void* window, int milliseconds)
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop && !loop->Pending() && !(wxTheApp && wxTheApp->HasPendingEvents())) {
+        static_cast<void>(loop->DispatchTimeout(static_cast<unsigned long>(milliseconds)));
+    }
+    PumpMessages(window);
+}

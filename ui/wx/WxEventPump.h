@@ -15,4 +15,6 @@ public:
 
     // `window` is not looked at: the next pending event need not belong to any one window.
     void PumpMessages(void* window) override;
+    // Blocks in the event loop (not in a sleep), so any event, timer or posted call ends the wait.
+    void WaitMessages(void* window, int milliseconds) override;
 };

@@ -11,16 +11,16 @@
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Settings.h"
-#include "support/FakeServices.h"
 #include "support/FileContent.h"
 #include "support/RecorderClient.h"
 #include "ui/support/GuiHarness.h"
+#include "ui/support/ProgramRun.h"
+#include "ui/support/ProjectFixtures.h"
 #include "ui/app/App.h"
 #include "ui/frame/CommandIds.h"
 #include "ui/document/DocManager.h"
 #include "ui/frame/Frame.h"
 #include "ui/document/PresentDocView.h"
-#include "ui/document/ProjectArchive.h"
 #include "ui/document/ProjectDocument.h"
 #include "ui/document/TextBridge.h"
 #include "ui/app/ToolsMenu.h"
@@ -42,7 +42,6 @@
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
@@ -62,6 +61,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,11 +78,8 @@ struct Environment {
 };
 Environment g_env;
 
-constexpr char kAuthor[] = "Smith";
-constexpr char kDescription[] = "A sign that says hello";
-// The sign's own action types.
-constexpr int kEffectAction = 20;
-constexpr int kFontAction = 24;
+using fixtures::kGreetingAuthor;
+using fixtures::kGreetingDescription;
 
 using gui::PumpOnce;
 using gui::PumpUntil;
@@ -182,8 +179,8 @@ TEST_F(WindowTest, StartsWithTheProjectFromTheCommandLineInAPresentationWindow)
 {
     ProjectDocument& project = *CurrentProject();
     EXPECT_EQ(FromWx(project.GetFilename()), g_env.project.string());
-    EXPECT_EQ(project.GetModel().GetSummary().surname, kAuthor);
-    EXPECT_EQ(project.GetModel().GetSummary().description, kDescription);
+    EXPECT_EQ(project.GetModel().GetSummary().surname, kGreetingAuthor);
+    EXPECT_EQ(project.GetModel().GetSummary().description, kGreetingDescription);
     ASSERT_NE(PresentFrameOf(project), nullptr);
     EXPECT_EQ(PresentFrameOf(project)->GetTitle(),
               "Presentation:" + project.GetUserReadableName());
@@ -242,9 +239,93 @@ TEST_F(WindowTest, SavesAndOpensAProjectThroughTheFrame)
     EXPECT_EQ(FromWx(CurrentProject()->GetFilename()), saved.string());
     const ProjectSummary& summary = CurrentProject()->GetModel().GetSummary();
     EXPECT_EQ(summary.organisation, "Vemra & Co");
-    EXPECT_EQ(summary.surname, kAuthor);
+    EXPECT_EQ(summary.surname, kGreetingAuthor);
     EXPECT_FALSE(CurrentProject()->IsModified());
     ASSERT_TRUE(PumpUntil([] { return MainFrame().GetMenuKind() != MenuKind::NoProject; }));
+}
+
+// A copy of the reactive fixture damaged by `damage`.
+fs::path DamagedProject(const std::string& name, const std::function<void(std::string&)>& damage)
+{
+    const fs::path path = g_env.folder / name;
+    EXPECT_EQ(fixtures::WriteReactive(path.string()), "");
+    std::string bytes = ReadFileContent(path);
+    damage(bytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+}
+
+TEST_F(WindowTest, AFailedOpenLeavesNoDocumentAsksNothingAndKeepsTheFile)
+{
+    const auto withoutLastByte = [](std::string& bytes) { bytes.pop_back(); };
+    // The project object's size (500 x 50), no user variables, then the start-only chart of
+    // PageEnter: its action count becomes 0.
+    const auto noChartActions = [](std::string& bytes) {
+        const std::string firstChart("\xf4\x01\0\0\x32\0\0\0\0\0\0\0\x01\0\0\0", 16);
+        const size_t at = bytes.find(firstChart);
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + 12] = 0;
+    };
+    const struct {
+        const char* name;
+        std::function<void(std::string&)> damage;
+    } cases[] = {{"truncated.lbp", withoutLastByte}, {"no start action.lbp", noChartActions}};
+    for (const auto& c : cases) {
+        const fs::path damaged = DamagedProject(c.name, c.damage);
+        const std::string before = ReadFileContent(damaged);
+        const size_t documents = wxGetApp().GetDocManager()->GetDocumentsVector().size();
+        const wxString current = CurrentProject()->GetFilename();
+        // From the recent-file list: message 2970, and no question to save after it.
+        wxGetApp().GetDocManager()->AddFileToHistory(ToWx(damaged.string()));
+        wxTEST_DIALOG(SendCommand(wxID_FILE1),
+                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("message 2970"));
+        PumpUntil([] { return false; }, 0.2);
+        EXPECT_EQ(wxGetApp().GetDocManager()->GetDocumentsVector().size(), documents) << c.name;
+        EXPECT_EQ(ReadFileContent(damaged), before) << c.name;
+        EXPECT_EQ(CurrentProject()->GetFilename(), current) << c.name;
+    }
+}
+
+// Answers a file dialog with Cancel after noting the files it offers.
+class NoteFilter final : public wxExpectModalBase<wxFileDialog, NoteFilter> {
+public:
+    explicit NoteFilter(wxString& wildcard) : m_wildcard(&wildcard) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        *m_wildcard = dialog->GetWildcard();
+        return wxID_CANCEL;
+    }
+
+private:
+    wxString* m_wildcard;
+};
+
+TEST_F(WindowTest, SaveAsAddsTheExtensionAndAsksBeforeReplacingAndOpenOffersAllFiles)
+{
+    ProjectDocument& project = *CurrentProject();
+    const wxString started = project.GetFilename();
+    const fs::path typed = g_env.folder / "as typed";
+    const fs::path saved = g_env.folder / "as typed.lbp";
+    wxTEST_DIALOG(SendCommand(Cmd::FileSaveAs), wxExpectModal<wxFileDialog>(ToWx(typed.string())));
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_FALSE(fs::exists(typed));
+    EXPECT_EQ(FromWx(project.GetFilename()), saved.string());
+
+    // The same name again: the file with the extension exists. No keeps it and asks again.
+    const auto written = fs::last_write_time(saved);
+    wxTEST_DIALOG(SendCommand(Cmd::FileSaveAs),
+                  wxExpectModal<wxFileDialog>(ToWx(typed.string())),
+                  wxExpectModal<wxMessageDialog>(wxID_NO).Describe("message 2972"),
+                  wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+    EXPECT_EQ(fs::last_write_time(saved), written);
+
+    wxString wildcard;
+    wxTEST_DIALOG(SendCommand(Cmd::FileOpen), NoteFilter(wildcard));
+    EXPECT_EQ(wildcard, "Lumbra Project Files (*.lbp)|*.lbp|All Files (*.*)|*.*");
+    project.SetTitle(wxFileName(started).GetFullName());
+    project.SetFilename(started, true);
 }
 
 TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
@@ -359,6 +440,94 @@ TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
     EXPECT_TRUE(IsEnabled(Cmd::Play));
     EXPECT_FALSE(IsEnabled(Cmd::Stop));
     doc.SetModified(false);
+}
+
+// The processor time this process has used, user and system.
+std::chrono::microseconds ProcessorTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto microseconds = [](const timeval& t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
+}
+
+// The reactive fixture opened beside the greeting; closed again when the test ends.
+class ReactiveProject {
+public:
+    ReactiveProject()
+    {
+        const fs::path path = g_env.folder / "reactive.lbp";
+        EXPECT_EQ(fixtures::WriteReactive(path.string()), "");
+        m_project = dynamic_cast<ProjectDocument*>(
+            wxGetApp().GetDocManager()->CreateDocument(ToWx(path.string()), wxDOC_SILENT));
+    }
+    ~ReactiveProject()
+    {
+        if (m_project) {
+            m_project->Modify(false);
+            m_project->Close();
+            m_project->DeleteAllViews();
+        }
+    }
+    ProjectDocument* operator->() const { return m_project; }
+    explicit operator bool() const { return m_project != nullptr; }
+
+private:
+    ProjectDocument* m_project = nullptr;
+};
+
+TEST_F(WindowTest, APlayWithNothingToShowWaitsOnTheEventLoop)
+{
+    const ReactiveProject project;
+    ASSERT_TRUE(project);
+    Doc& doc = project->GetModel();
+    std::chrono::microseconds used{};
+    Clock::time_point until;
+    std::chrono::microseconds start{};
+    Steps steps;
+    steps.Add("play", [] { SendCommand(Cmd::Play); }, [&] { return doc.IsRunning() != 0; });
+    steps.Add("two seconds", [&] {
+        start = ProcessorTime();
+        until = Clock::now() + std::chrono::seconds(2);
+    }, [&] { return Clock::now() >= until; });
+    steps.Add("measure", [&] { used = ProcessorTime() - start; });
+    steps.Add("stop", [] { SendCommand(Cmd::Stop); }, [&] { return !doc.IsRunning(); });
+    EXPECT_EQ(steps.Run(20, [&] { doc.SetRunning(0); }), "");
+    ASSERT_TRUE(PumpUntil([&] { return !doc.IsInPlay(); }));
+    // A spinning play keeps a whole core busy: two seconds of it.
+    EXPECT_LT(used, std::chrono::milliseconds(300)) << used.count() << " us";
+}
+
+TEST_F(WindowTest, DuringAPlayTheViewKeepsTheKeyboardAndTabIsAKeyLikeAnyOther)
+{
+    const ReactiveProject project;
+    ASSERT_TRUE(project);
+    Doc& doc = project->GetModel();
+    ViewPresentFrame& frame = *PresentFrameOf(*project.operator->());
+    ViewPresent& view = *frame.GetPresent();
+    ViewOutput& console = *frame.GetOutput();
+    wxUIActionSimulator simulator;
+    const wxPoint centre = view.ClientToScreen(view.CalcScrolledPosition(
+        view.GetObjectRect().GetPosition() + view.GetObjectRect().GetSize() / 2));
+    Steps steps;
+    steps.Add("play", [] { SendCommand(Cmd::Play); }, [&] { return doc.IsRunning() != 0; });
+    steps.Add("click", [&] {
+        simulator.MouseMove(centre);
+        simulator.MouseClick();
+    }, [&] { return console.GetValue().Contains("up"); });
+    steps.Add("tab", [&] { simulator.Char(WXK_TAB); },
+              [&] { return console.GetValue().Contains("key 9"); });
+    steps.Add("k", [&] { simulator.Char('k'); },
+              [&] { return console.GetValue().Contains("key 107"); });
+    bool focused = false;
+    steps.Add("focus", [&] { focused = wxWindow::FindFocus() == &view; });
+    steps.Add("stop", [] { SendCommand(Cmd::Stop); }, [&] { return !doc.IsRunning(); });
+    EXPECT_EQ(steps.Run(20, [&] { doc.SetRunning(0); }), "") << console.GetValue();
+    ASSERT_TRUE(PumpUntil([&] { return !doc.IsInPlay(); }));
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(console.GetValue().Contains("down ")) << console.GetValue();
 }
 
 TEST_F(WindowTest, AToolsEntryStartsItsProgramWithoutAShell)
@@ -565,31 +734,6 @@ TEST_F(WindowTest, ClosingTheProgramDuringAPlayStopsThePlayFirst)
     EXPECT_TRUE(PumpUntil([] { return wxGetApp().GetFrame() == nullptr; }));
 }
 
-// The project file the program is started with, written the way the program writes it.
-void WriteProject(const fs::path& path)
-{
-    FakeServices fake;
-    Doc doc(fake.services);
-    ASSERT_TRUE(doc.LoadProjectObject(LUMBRA_BIN_DIR "/Lumbra.qel"));
-    doc.GetSummary().surname = kAuthor;
-    doc.GetSummary().description = kDescription;
-    // On entering the page the sign selects a font and shows a text, so that it is lit on
-    // screen (the wizard's actions, in short).
-    QelInstance& sign = doc.GetProjectObject();
-    ActionChart& enter = *sign.GetChart(0);
-    const char* font = LUMBRA_BIN_DIR "/Fonts/font2.vlf";
-    const void* fontValues[] = {font};
-    const char* script = "[Center]Hello![Show]";
-    int loops = 1;
-    const void* effectValues[] = {script, &loops};
-    Action* selectFont = enter.CreateAction(sign, kFontAction, {10, 100}, fontValues);
-    Action* showText = enter.CreateAction(sign, kEffectAction, {10, 180}, effectValues);
-    ASSERT_TRUE(selectFont && showText);
-    ASSERT_EQ(enter.GetAction(0).Connect(*selectFont), 1);
-    ASSERT_EQ(selectFont->Connect(*showText), 1);
-    ASSERT_EQ(ProjectArchive::Save(doc, path.string()), "");
-}
-
 void WriteSettings(const fs::path& configHome)
 {
     const fs::path folder = configHome / "VemraLumbra";
@@ -613,7 +757,6 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    // The program still makes GTK complain once while it starts (a scroll bar given no room).
     gui::FailOnToolkitWarnings(gui::StartupWarnings::Print);
     const pid_t display = gui::StartProgramDisplay();
     // The program finds its plug-in, fonts and help beside itself, as an install would.
@@ -628,11 +771,13 @@ int main(int argc, char** argv)
     fs::create_directories(g_env.toolsOutput);
     setenv("XDG_CONFIG_HOME", (g_env.folder / "config").c_str(), 1);
     WriteSettings(g_env.folder / "config");
-    WriteProject(g_env.project);
-
+    if (const std::string failure = fixtures::WriteGreeting(g_env.project); !failure.empty()) {
+        return 1;
+    }
     // The project is named relative to the folder the program starts in, as a shell would.
     fs::current_path(g_env.folder);
-    const int result = gui::RunTestsInApplication({"lumbra", g_env.project.filename().string()});
+    const int result = gui::RunProgram({g_env.project.filename().string()},
+                                       [] { return RUN_ALL_TESTS(); });
     fs::remove_all(g_env.folder);
     gui::StopOwnDisplay(display);
     return result;

@@ -1,5 +1,7 @@
 #include "ui/support/GuiHarness.h"
 
+#include "ui/support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <glib.h>
@@ -189,7 +191,7 @@ wxPoint ToolCentre(wxToolBar& toolbar, int id)
                      : toolbar.ClientToScreen(wxPoint((first + last) / 2, size.y / 2));
 }
 
-int RunTestsInApplication(std::vector<std::string> arguments)
+int RunTestsInApplication(std::vector<std::string> arguments, const std::function<int()>& tests)
 {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) {
@@ -205,7 +207,7 @@ int RunTestsInApplication(std::vector<std::string> arguments)
         wxGUIEventLoop loop;
         wxEventLoopActivator active(&loop);
         if (wxTheApp->CallOnInit()) {
-            result = RUN_ALL_TESTS();
+            result = tests();
         }
         if (wxWindow* top = wxTheApp->GetTopWindow()) {
             top->Close(true);
@@ -257,10 +259,7 @@ pid_t StartProgramDisplay()
 
 void StopOwnDisplay(pid_t server)
 {
-    if (server > 0) {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    }
+    StopProcess(server);
 }
 
 void Steps::Add(std::string name, Action action, Condition until)

@@ -5,6 +5,8 @@
 // every toolkit assertion and every GTK/GLib critical or warning into a test failure.
 
 #include <chrono>
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,9 +41,11 @@ pid_t StartProgramDisplay();
 [[nodiscard]] wxPoint ToolCentre(wxToolBar& toolbar, int id);
 
 // Starts the application whose instance wx makes (wxIMPLEMENT_APP*) with `arguments` (the
-// program's name first) as its command line, runs every test inside its event loop, then closes
-// its top window and ends it. The tests' result, 1 when the application did not start.
-int RunTestsInApplication(std::vector<std::string> arguments);
+// program's name first) as its command line, runs `tests` (by default every test) inside its
+// event loop, then closes its top window and ends it. The tests' result, 1 when the application
+// did not start.
+int RunTestsInApplication(std::vector<std::string> arguments,
+                          const std::function<int()>& tests = [] { return RUN_ALL_TESTS(); });
 
 // What becomes of the toolkit's complaints made before the first test starts (while the program
 // starts up): failures like all others, or only printed.

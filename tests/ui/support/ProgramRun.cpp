@@ -1,0 +1,85 @@
+#include "ui/support/ProgramRun.h"
+
+#include "ui/app/App.h"
+#include "ui/frame/Frame.h"
+#include "ui/support/GuiHarness.h"
+
+#include <wx/evtloop.h>
+#include <wx/init.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace gui {
+
+namespace {
+
+// True once a window manager has announced itself on the root window.
+bool WindowManagerRuns(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                          XA_WINDOW, &type, &format, &count, &after, &data);
+    if (data) {
+        XFree(data);
+    }
+    return status == Success && type == XA_WINDOW && count == 1;
+}
+
+} // namespace
+
+int RunProgram(const std::vector<std::string>& arguments, const std::function<int()>& tests)
+{
+    std::vector<std::string> words = {"lumbra"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return RunTestsInApplication(std::move(words), tests);
+}
+
+pid_t StartWindowManager()
+{
+    const pid_t manager = fork();
+    if (manager == 0) {
+        execlp("openbox", "openbox", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (manager < 0) {
+        return 0;
+    }
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr),
+                                                              XCloseDisplay);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (display && std::chrono::steady_clock::now() < deadline) {
+        if (WindowManagerRuns(display.get())) {
+            return manager;
+        }
+        if (waitpid(manager, nullptr, WNOHANG) == manager) {
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    StopProcess(manager);
+    return 0;
+}
+
+void StopProcess(pid_t process)
+{
+    if (process > 0) {
+        kill(process, SIGTERM);
+        waitpid(process, nullptr, 0);
+    }
+}
+
+} // namespace gui

@@ -1,0 +1,25 @@
+#pragma once
+
+// The real program started inside a test process, on the test's own display, optionally under a
+// window manager, as a person would meet it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace gui {
+
+// Starts the application in this process with `arguments` as its command line (after the
+// program's name), runs `tests` once it has started, then closes it and cleans up. The result
+// is what `tests` returned, 1 when the program did not start.
+int RunProgram(const std::vector<std::string>& arguments, const std::function<int()>& tests);
+
+// Starts openbox on the display in DISPLAY and waits until it manages windows. Returns its
+// process id, 0 when none runs.
+pid_t StartWindowManager();
+// Ends a process this test started and waits for it.
+void StopProcess(pid_t process);
+
+} // namespace gui
