@@ -1,6 +1,11 @@
-// Starts a program and waits until its first top-level window of a real size is mapped on the
-// display, then ends the program. The program runs with a settings folder of its own and without
-// sound, so neither the user's settings nor a missing sound device change what it does.
+// Start-up to ready for input, for the program with its new project and for a minimal wx
+// program that shows one frame (MinimalFrame.cpp), in the same run: each side is started, its
+// main window is waited for on the display, and then the window is sent the window manager's
+// ping (_NET_WM_PING), which the toolkit answers from its event loop; the time is taken when the
+// answer arrives, so a program whose window is up but whose event loop is still busy is not
+// ready yet. Both sides then are ended. Each runs with a settings folder of its own and on SDL's
+// dummy sound driver, so neither the user's settings nor a missing sound device change what it
+// does.
 
 #include <benchmark/benchmark.h>
 
@@ -59,8 +64,32 @@ bool IsMainWindowMap(Display* display, const XEvent& event)
            !event.xmap.override_redirect;
 }
 
-// Seconds from the start of `program` to the mapping of its main window; negative on failure.
-double TimeToWindow(const char* program)
+// The window manager's ping of `window`, which an answering client sends back to the root.
+void SendPing(Display* display, Window window, long serial)
+{
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "_NET_WM_PING", False));
+    ping.xclient.data.l[1] = serial;
+    ping.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &ping);
+    XFlush(display);
+}
+
+bool IsPingAnswer(Display* display, const XEvent& event, Window window)
+{
+    return event.type == ClientMessage && event.xclient.window == DefaultRootWindow(display) &&
+           event.xclient.data.l[0] ==
+               static_cast<long>(XInternAtom(display, "_NET_WM_PING", False)) &&
+           event.xclient.data.l[2] == static_cast<long>(window);
+}
+
+// Seconds from the start of `program` until its mapped main window has answered a ping;
+// negative on failure.
+double TimeToReady(const char* program)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -82,6 +111,7 @@ double TimeToWindow(const char* program)
         return -1;
     }
     double seconds = -1;
+    Window mainWindow = None;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     while (seconds < 0 && Clock::now() - start < std::chrono::milliseconds(kTimeoutMilliseconds)) {
         if (!XPending(display) && poll(&connection, 1, 100) <= 0) {
@@ -89,7 +119,10 @@ double TimeToWindow(const char* program)
         }
         XEvent event;
         XNextEvent(display, &event);
-        if (IsMainWindowMap(display, event)) {
+        if (mainWindow == None && IsMainWindowMap(display, event)) {
+            mainWindow = event.xmap.window;
+            SendPing(display, mainWindow, 1);
+        } else if (mainWindow != None && IsPingAnswer(display, event, mainWindow)) {
             seconds = std::chrono::duration<double>(Clock::now() - start).count();
         }
     }
@@ -108,13 +141,14 @@ double Median(std::vector<double> values)
 
 // Each iteration starts the minimal program and then the program under test, so that both meet
 // the machine in the same state; the iteration time is the program's, the counters compare.
+// Run with --benchmark_repetitions=5; the line printed at the end takes the medians over all.
 void PairedStartup(benchmark::State& state)
 {
     for (auto _ : state) {
-        const double minimal = TimeToWindow(MINIMAL_PROGRAM);
-        const double lumbra = TimeToWindow(LUMBRA_PROGRAM);
+        const double minimal = TimeToReady(MINIMAL_PROGRAM);
+        const double lumbra = TimeToReady(LUMBRA_PROGRAM);
         if (minimal < 0 || lumbra < 0) {
-            state.SkipWithError("a program showed no window (is a display there?)");
+            state.SkipWithError("a program showed no window or never answered (is a display there?)");
             return;
         }
         state.SetIterationTime(lumbra);
@@ -127,8 +161,7 @@ void PairedStartup(benchmark::State& state)
     state.counters["ratio"] = benchmark::Counter(Median(g_seconds["ratio"]));
 }
 
-BENCHMARK(PairedStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
+BENCHMARK(PairedStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace
 
@@ -138,8 +171,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!g_seconds["ratio"].empty()) {
-        std::printf("median start-up: minimal frame %.1f ms, lumbra with a new project %.1f ms, "
-                    "median ratio of the pairs %.2f (goal: at most 1.50)\n",
+        std::printf("median start-up to ready for input: minimal frame %.1f ms, lumbra with a new "
+                    "project %.1f ms, median ratio of the pairs %.2f (goal: at most 1.30)\n",
                     Median(g_seconds["minimal"]) * 1000, Median(g_seconds["lumbra"]) * 1000,
                     Median(g_seconds["ratio"]));
     }
