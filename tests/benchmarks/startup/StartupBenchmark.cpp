@@ -1,9 +1,10 @@
 // Start-up to ready for input, for the program with its new project and for a minimal wx
 // program that shows one frame (MinimalFrame.cpp), in the same run: each side is started, its
 // main window is waited for on the display, and then the window is sent the window manager's
-// ping (_NET_WM_PING), which the toolkit answers from its event loop; the time is taken when the
-// answer arrives, so a program whose window is up but whose event loop is still busy is not
-// ready yet. Both sides then are ended. Each runs with a settings folder of its own and on SDL's
+// ping (_NET_WM_PING), which the toolkit answers from its event loop, again and again for its
+// first moments on the screen (ReadinessProbe); the window is ready for input at its mapping
+// plus the longest wait for an answer, so a program whose window is up but whose event loop is
+// still busy is not ready yet. Both sides then are ended. Each runs with a settings folder of its own and on SDL's
 // dummy sound driver, so neither the user's settings nor a missing sound device change what it
 // does.
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -79,16 +81,79 @@ void SendPing(Display* display, Window window, long serial)
     XFlush(display);
 }
 
-bool IsPingAnswer(Display* display, const XEvent& event, Window window)
+// The answer to ping `serial` of `window`.
+bool IsPingAnswer(Display* display, const XEvent& event, Window window, long serial)
 {
     return event.type == ClientMessage && event.xclient.window == DefaultRootWindow(display) &&
            event.xclient.data.l[0] ==
                static_cast<long>(XInternAtom(display, "_NET_WM_PING", False)) &&
-           event.xclient.data.l[2] == static_cast<long>(window);
+           event.xclient.data.l[1] == serial && event.xclient.data.l[2] == static_cast<long>(window);
 }
 
-// Seconds from the start of `program` until its mapped main window has answered a ping;
-// negative on failure.
+// Pings the main window every kPingInterval for kPingWindow after it was mapped, one at a time
+// (the next one once the last has been answered and its turn has come), and keeps the longest
+// wait for an answer. A program that blocks its event loop in its first moments on the screen
+// answers one of them that much later.
+class ReadinessProbe {
+public:
+    static constexpr std::chrono::milliseconds kPingInterval{5};
+    static constexpr std::chrono::milliseconds kPingWindow{150};
+
+    ReadinessProbe(Display* display, Window window, Clock::time_point mapped)
+        : m_display(display), m_window(window), m_mapped(mapped)
+    {
+        Send();
+    }
+
+    // Takes an event; true once the probe is over.
+    bool Take(const XEvent& event)
+    {
+        if (IsPingAnswer(m_display, event, m_window, m_serial)) {
+            m_longest = std::max(m_longest, Clock::now() - m_sent);
+            m_answered = true;
+        }
+        return Poll();
+    }
+
+    // Sends the next ping when it is due; true once the probe is over.
+    bool Poll()
+    {
+        if (!m_answered) {
+            return false;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now - m_mapped >= kPingWindow) {
+            return true;
+        }
+        if (now - m_sent >= kPingInterval) {
+            Send();
+        }
+        return false;
+    }
+
+    // When the window was ready for input: mapped, plus the longest wait for an answer.
+    [[nodiscard]] Clock::time_point Ready() const { return m_mapped + m_longest; }
+
+private:
+    void Send()
+    {
+        m_sent = Clock::now();
+        m_answered = false;
+        SendPing(m_display, m_window, ++m_serial);
+    }
+
+    Display* m_display;
+    Window m_window;
+    Clock::time_point m_mapped;
+    Clock::time_point m_sent;
+    Clock::duration m_longest{};
+    long m_serial = 0;
+    bool m_answered = false;
+};
+
+// Seconds from the start of `program` until its main window was mapped and had answered every
+// ping of the probe; that time is taken as the mapping plus the probe's longest wait for an
+// answer, so the probe's own schedule does not count. Negative on failure.
 double TimeToReady(const char* program)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -111,19 +176,23 @@ double TimeToReady(const char* program)
         return -1;
     }
     double seconds = -1;
-    Window mainWindow = None;
+    std::optional<ReadinessProbe> probe;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     while (seconds < 0 && Clock::now() - start < std::chrono::milliseconds(kTimeoutMilliseconds)) {
-        if (!XPending(display) && poll(&connection, 1, 100) <= 0) {
-            continue;
+        bool over = false;
+        if (!XPending(display) && poll(&connection, 1, 1) <= 0) {
+            over = probe && probe->Poll();
+        } else {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (!probe && IsMainWindowMap(display, event)) {
+                probe.emplace(display, event.xmap.window, Clock::now());
+            } else if (probe) {
+                over = probe->Take(event);
+            }
         }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (mainWindow == None && IsMainWindowMap(display, event)) {
-            mainWindow = event.xmap.window;
-            SendPing(display, mainWindow, 1);
-        } else if (mainWindow != None && IsPingAnswer(display, event, mainWindow)) {
-            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (over) {
+            seconds = std::chrono::duration<double>(probe->Ready() - start).count();
         }
     }
     kill(child, SIGKILL);
