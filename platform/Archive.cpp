@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint8_t kLongLength = 0xFF;
+constexpr size_t kFirstBlock = 64 * 1024;
 constexpr uint16_t kWideMark = 0xFFFE;
 constexpr uint16_t kHugeLength = 0xFFFF;
 
@@ -43,37 +43,19 @@ void Archive::RequireLoading() const
     }
 }
 
-void Archive::WriteByte(uint8_t value)
+void Archive::AppendSlow(std::span<const uint8_t> bytes)
 {
     RequireStoring();
-    m_written.push_back(value);
-}
-
-void Archive::WriteWord(uint16_t value)
-{
-    RequireStoring();
-    m_written.push_back(static_cast<uint8_t>(value));
-    m_written.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Archive::WriteInt(int32_t value)
-{
-    RequireStoring();
-    const auto bits = static_cast<uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) {
-        m_written.push_back(static_cast<uint8_t>(bits >> shift));
+    const size_t needed = m_written.size() + bytes.size();
+    if (m_written.capacity() < needed) {
+        // Geometric growth from a first block that holds a small project whole.
+        m_written.reserve(std::max({needed, 2 * m_written.capacity(), kFirstBlock}));
     }
-}
-
-void Archive::WriteBytes(std::span<const uint8_t> bytes)
-{
-    RequireStoring();
     m_written.insert(m_written.end(), bytes.begin(), bytes.end());
 }
 
 void Archive::WriteString(std::string_view text)
 {
-    RequireStoring();
     const size_t length = text.size();
     if (length > std::numeric_limits<uint32_t>::max()) {
         throw ArchiveError(ArchiveError::Cause::BadLength, "bad length: string too long to store");
@@ -102,18 +84,18 @@ std::span<const uint8_t> Archive::Take(size_t count)
     return bytes;
 }
 
-uint8_t Archive::ReadByte()
+uint8_t Archive::ReadByteSlow()
 {
     return Take(1)[0];
 }
 
-uint16_t Archive::ReadWord()
+uint16_t Archive::ReadWordSlow()
 {
     std::span<const uint8_t> b = Take(2);
     return static_cast<uint16_t>(b[0] | (b[1] << 8));
 }
 
-int32_t Archive::ReadInt()
+int32_t Archive::ReadIntSlow()
 {
     std::span<const uint8_t> b = Take(4);
     const uint32_t bits = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
@@ -148,7 +130,7 @@ uint32_t Archive::ReadLengthPrefix(bool& wide)
     return static_cast<uint32_t>(ReadInt());
 }
 
-std::string Archive::ReadString()
+std::string Archive::ReadStringSlow()
 {
     RequireLoading();
     const size_t start = m_position;
@@ -189,42 +171,6 @@ std::string Archive::ReadWideCharacters(uint32_t length)
         }
     }
     return text;
-}
-
-void Archive::Transfer(uint8_t& value)
-{
-    if (m_storing) {
-        WriteByte(value);
-    } else {
-        value = ReadByte();
-    }
-}
-
-void Archive::Transfer(uint16_t& value)
-{
-    if (m_storing) {
-        WriteWord(value);
-    } else {
-        value = ReadWord();
-    }
-}
-
-void Archive::Transfer(int32_t& value)
-{
-    if (m_storing) {
-        WriteInt(value);
-    } else {
-        value = ReadInt();
-    }
-}
-
-void Archive::Transfer(std::string& text)
-{
-    if (m_storing) {
-        WriteString(text);
-    } else {
-        text = ReadString();
-    }
 }
 
 std::vector<uint8_t> Archive::TakeBytes()

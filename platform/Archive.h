@@ -26,24 +26,78 @@ public:
     [[nodiscard]] bool IsStoring() const { return m_storing; }
     [[nodiscard]] bool IsLoading() const { return !m_storing; }
 
-    void WriteByte(uint8_t value);
-    void WriteWord(uint16_t value);
-    void WriteInt(int32_t value);
-    void WriteBytes(std::span<const uint8_t> bytes);
+    // The common cases are inline (a project holds thousands of small values); anything the
+    // fast path does not take goes the checked way.
+    void WriteByte(uint8_t value)
+    {
+        const uint8_t bytes[] = {value};
+        Append(bytes);
+    }
+    void WriteWord(uint16_t value)
+    {
+        const uint8_t bytes[] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+        Append(bytes);
+    }
+    void WriteInt(int32_t value)
+    {
+        const auto bits = static_cast<uint32_t>(value);
+        const uint8_t bytes[] = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+                                 static_cast<uint8_t>(bits >> 16),
+                                 static_cast<uint8_t>(bits >> 24)};
+        Append(bytes);
+    }
+    void WriteBytes(std::span<const uint8_t> bytes) { Append(bytes); }
     void WriteString(std::string_view text);
 
-    [[nodiscard]] uint8_t ReadByte();
-    [[nodiscard]] uint16_t ReadWord();
-    [[nodiscard]] int32_t ReadInt();
+    [[nodiscard]] uint8_t ReadByte() { return Peek(1) ? m_input[m_position++] : ReadByteSlow(); }
+    [[nodiscard]] uint16_t ReadWord()
+    {
+        if (!Peek(2)) {
+            return ReadWordSlow();
+        }
+        const uint8_t* b = m_input.data() + m_position;
+        m_position += 2;
+        return static_cast<uint16_t>(b[0] | (b[1] << 8));
+    }
+    [[nodiscard]] int32_t ReadInt()
+    {
+        if (!Peek(4)) {
+            return ReadIntSlow();
+        }
+        const uint8_t* b = m_input.data() + m_position;
+        m_position += 4;
+        return static_cast<int32_t>(static_cast<uint32_t>(b[0]) |
+                                    (static_cast<uint32_t>(b[1]) << 8) |
+                                    (static_cast<uint32_t>(b[2]) << 16) |
+                                    (static_cast<uint32_t>(b[3]) << 24));
+    }
     // Fills all of `buffer` or throws (and then leaves it unchanged).
     void ReadBytes(std::span<uint8_t> buffer);
-    [[nodiscard]] std::string ReadString();
+    [[nodiscard]] std::string ReadString()
+    {
+        std::string text;
+        ReadString(text);
+        return text;
+    }
+    // Reads a string into `text`, reusing its storage; on failure `text` is unchanged.
+    void ReadString(std::string& text)
+    {
+        // A short 8-bit string that lies wholly within the data: one length byte, then text.
+        if (Peek(1) && m_input[m_position] < kLongLength &&
+            m_input[m_position] < Remaining()) {
+            const size_t length = m_input[m_position];
+            text.assign(reinterpret_cast<const char*>(m_input.data() + m_position + 1), length);
+            m_position += length + 1;
+            return;
+        }
+        text = ReadStringSlow();
+    }
 
     // Writes `value` when storing, reads into it when loading: one Serialize for both directions.
-    void Transfer(uint8_t& value);
-    void Transfer(uint16_t& value);
-    void Transfer(int32_t& value);
-    void Transfer(std::string& text);
+    void Transfer(uint8_t& value) { m_storing ? WriteByte(value) : void(value = ReadByte()); }
+    void Transfer(uint16_t& value) { m_storing ? WriteWord(value) : void(value = ReadWord()); }
+    void Transfer(int32_t& value) { m_storing ? WriteInt(value) : void(value = ReadInt()); }
+    void Transfer(std::string& text) { m_storing ? WriteString(text) : ReadString(text); }
 
     // What a storing archive has written.
     [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return m_written; }
@@ -54,6 +108,24 @@ public:
     [[nodiscard]] size_t Remaining() const { return m_input.size() - m_position; }
 
 private:
+    static constexpr uint8_t kLongLength = 0xFF;
+
+    // Whether a loading archive has `count` more bytes.
+    [[nodiscard]] bool Peek(size_t count) const { return !m_storing && count <= Remaining(); }
+    // Appends `bytes` when storing; a loading archive throws.
+    void Append(std::span<const uint8_t> bytes)
+    {
+        if (!m_storing || m_written.capacity() - m_written.size() < bytes.size()) {
+            AppendSlow(bytes);
+            return;
+        }
+        m_written.insert(m_written.end(), bytes.begin(), bytes.end());
+    }
+    void AppendSlow(std::span<const uint8_t> bytes);
+    [[nodiscard]] uint8_t ReadByteSlow();
+    [[nodiscard]] uint16_t ReadWordSlow();
+    [[nodiscard]] int32_t ReadIntSlow();
+    [[nodiscard]] std::string ReadStringSlow();
     void RequireStoring() const;
     void RequireLoading() const;
     // The next `count` bytes, advancing past them; throws EndOfData when fewer are left.

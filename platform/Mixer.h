@@ -32,7 +32,8 @@ struct MixerPlayRequest {
 };
 
 // The wave mixer that clips play through: sessions of 8 channels that play waves held in memory.
-// Every operation is called from the user interface thread.
+// Every operation is called from the user interface thread, except StartUp, which may run on a
+// thread of its own while no other operation runs.
 class Mixer {
 public:
     static constexpr int kChannels = 8;
@@ -40,8 +41,8 @@ public:
 
     virtual ~Mixer() = default;
 
-    // Called once at program start, before any session. False when no sound output is usable;
-    // sessions then fail to open.
+    // Called once at program start, before any session; it may take a while. False when no
+    // sound output is usable; sessions then fail to open.
     [[nodiscard]] virtual bool StartUp() = 0;
     // None when no usable sound output exists or a session is already open.
     [[nodiscard]] virtual MixerSession OpenSession(const MixerConfig& config) = 0;

@@ -47,23 +47,29 @@ RegularFile::Contents RegularFile::Read(const std::string& nativePath, uint64_t 
     if (opened.error != FileError::None) {
         return {{}, opened.error, opened.systemError};
     }
-    std::vector<uint8_t> bytes;
-    bytes.reserve(static_cast<size_t>(opened.size));
+    // Room for the size the system reported and one byte more, so that a file that kept its
+    // size is read in one read and its end found by a second one that needs no more room.
+    // Files that report no size (under /proc) or grow meanwhile take further blocks.
+    std::vector<uint8_t> bytes(static_cast<size_t>(opened.size) + 1);
+    size_t used = 0;
     for (;;) {
-        const size_t start = bytes.size();
-        bytes.resize(start + kChunk);
-        const size_t got = std::fread(bytes.data() + start, 1, kChunk, opened.file.get());
-        bytes.resize(start + got);
-        if (bytes.size() > limit) {
+        if (used == bytes.size()) {
+            bytes.resize(used + kChunk);
+        }
+        const size_t got =
+            std::fread(bytes.data() + used, 1, bytes.size() - used, opened.file.get());
+        used += got;
+        if (used > limit) {
             return {{}, FileError::TooLarge, 0};
         }
-        if (got < kChunk) {
+        if (got == 0) {
             break;
         }
     }
     if (std::ferror(opened.file.get())) {
         return {{}, FileError::ReadFailed, errno};
     }
+    bytes.resize(used);
     return {std::move(bytes), FileError::None, 0};
 }
 

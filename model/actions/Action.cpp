@@ -138,21 +138,22 @@ Action::~Action()
 
 void Action::Bind(QelInstance* owner, QelInitialValues values)
 {
+    static constexpr ActionEntryPoints kNoExports{};
     m_owner = owner;
-    m_exports = {};
+    m_exports = &kNoExports;
     if (!owner) {
         return;
     }
-    m_exports = owner->GetActionEntryPoints();
-    if (m_exports.ActionCreate && owner->GetPluginHandle()) {
-        m_instance = m_exports.ActionCreate(owner->GetPluginHandle(), m_type, values);
+    m_exports = &owner->GetActionEntryPoints();
+    if (m_exports->ActionCreate && owner->GetPluginHandle()) {
+        m_instance = m_exports->ActionCreate(owner->GetPluginHandle(), m_type, values);
     }
 }
 
 void Action::ReleaseInstance()
 {
-    if (m_instance && m_exports.ActionDestroy) {
-        m_exports.ActionDestroy(m_instance);
+    if (m_instance && m_exports->ActionDestroy) {
+        m_exports->ActionDestroy(m_instance);
     }
     m_instance = nullptr;
 }
@@ -208,45 +209,45 @@ void Action::LoadOwner(Archive& archive)
 
 void Action::TransferBlock(Archive& archive)
 {
-    if (!m_instance || !m_exports.ActionSerialize) {
+    if (!m_instance || !m_exports->ActionSerialize) {
         return;
     }
     ArchiveBridge bridge(archive);
-    m_exports.ActionSerialize(m_instance, bridge.Abi());
+    m_exports->ActionSerialize(m_instance, bridge.Abi());
     bridge.ThrowIfFailed();
 }
 
 int Action::Edit()
 {
-    return m_owner && m_instance && m_exports.ActionEdit ? m_exports.ActionEdit(m_instance) : 0;
+    return m_owner && m_instance && m_exports->ActionEdit ? m_exports->ActionEdit(m_instance) : 0;
 }
 
 Action* Action::Execute()
 {
-    if (m_owner && m_instance && m_exports.ActionExecute) {
-        m_exports.ActionExecute(m_instance);
+    if (m_owner && m_instance && m_exports->ActionExecute) {
+        m_exports->ActionExecute(m_instance);
     }
     return m_next;
 }
 
 std::string Action::Generate() const
 {
-    return m_owner && m_instance && m_exports.ActionGenerate
-               ? CopyText(m_exports.ActionGenerate(m_instance))
+    return m_owner && m_instance && m_exports->ActionGenerate
+               ? CopyText(m_exports->ActionGenerate(m_instance))
                : std::string();
 }
 
 std::string Action::Info() const
 {
-    return m_owner && m_instance && m_exports.ActionInfo
-               ? CopyText(m_exports.ActionInfo(m_instance))
+    return m_owner && m_instance && m_exports->ActionInfo
+               ? CopyText(m_exports->ActionInfo(m_instance))
                : std::string();
 }
 
 void Action::ResourcePrepare()
 {
-    if (m_owner && m_instance && m_exports.ActionResourcePrepare) {
-        m_exports.ActionResourcePrepare(m_instance);
+    if (m_owner && m_instance && m_exports->ActionResourcePrepare) {
+        m_exports->ActionResourcePrepare(m_instance);
     }
 }
 
@@ -349,7 +350,7 @@ ChartRect Action::GetRect(ActionRect part) const
 {
     const ChartRect box{m_position.x, m_position.y, m_position.x + m_boxSize.cx,
                         m_position.y + m_boxSize.cy};
-    return part == ActionRect::Inner ? box.Deflated(m_margin) : box;
+    return part == ActionRect::Inner ? box.Deflated(kMargin) : box;
 }
 
 bool Action::HitTest(int x, int y) const

@@ -41,6 +41,8 @@ public:
     // String ids of Connect's messages.
     static constexpr int kConnectToStartMessage = 2215;
     static constexpr int kReplaceConnectionMessage = 2103;
+    // The margin inside every box, the same for every class.
+    static constexpr ChartSize kMargin{5, 5};
 
     // Binds to `owner`'s plug-in file (every action does, built-in ones included) and asks it
     // for an instance of `type` with `values` (the initial values a plug-in passed to
@@ -167,16 +169,17 @@ private:
     void TransferBlock(Archive& archive);
     [[nodiscard]] std::string Caption() const;
 
+    // Ordered so that the record packs without holes; a chart holds thousands of actions.
     int m_visited = 0;
     int m_number = 0;
     Action* m_next = nullptr;
-    int m_nextNumber = -1;
     std::string m_comment;
     void* m_instance = nullptr;
-    ChartPoint m_position;
-    int m_type;
     QelInstance* m_owner = nullptr;
-    ActionEntryPoints m_exports;
+    // The owner's table, shared by all its actions; an empty one without an owner.
+    const ActionEntryPoints* m_exports = nullptr;
+    ChartPoint m_position;
     ChartSize m_boxSize{160, 60};
-    ChartSize m_margin{5, 5};
+    int m_nextNumber = -1;
+    int m_type;
 };

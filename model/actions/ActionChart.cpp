@@ -20,6 +20,9 @@
 namespace {
 
 constexpr ChartPoint kPasteOffset{10, 10};
+// The fewest bytes a chart record holds per action: type, empty comment, position, next
+// number and owner id.
+constexpr size_t kMinRecordSize = 2 + 1 + 8 + 4 + 4;
 
 // Counts one more chart running on the document for as long as it lives.
 class NestingScope {
@@ -66,6 +69,16 @@ Action* ActionChart::CreateAction(QelInstance& object, int type, ChartPoint posi
     if (type == Action::kStartType && !m_actions.empty()) {
         return m_actions.front().get();
     }
+    Action* made = Append(object, type, position, values);
+    if (made) {
+        Notify(&DocObserver::OnActionAdded);
+    }
+    return made;
+}
+
+Action* ActionChart::Append(QelInstance& object, int type, ChartPoint position,
+                            QelInitialValues values)
+{
     std::unique_ptr<Action> made = ActionFactory::Make(object, type, position, values, m_event);
     if (!made) {
         return nullptr;
@@ -74,7 +87,6 @@ Action* ActionChart::CreateAction(QelInstance& object, int type, ChartPoint posi
         object.AddReference();
     }
     m_actions.push_back(std::move(made));
-    Notify(&DocObserver::OnActionAdded);
     return m_actions.back().get();
 }
 
@@ -104,12 +116,15 @@ void ActionChart::LoadActions(Archive& archive)
     while (m_actions.size() > 1) {
         Discard(*m_actions.back());
     }
+    // Room for as many records as the data can hold, never for more.
+    m_actions.reserve(std::min(static_cast<size_t>(count), archive.Remaining() / kMinRecordSize + 1));
     static_cast<void>(archive.ReadWord());
     m_actions.front()->Serialize(archive);
     for (int32_t i = 1; i < count; ++i) {
         // Unsigned, so that no later record becomes a second start action.
         const int type = archive.ReadWord();
-        Action* action = CreateAction(m_owner, type, {0, 0}, nullptr);
+        // The views hear of the whole load at its end (OnDocumentLoaded), not of every action.
+        Action* action = Append(m_owner, type, {0, 0}, nullptr);
         if (!action) {
             throw NoClassFor(type);
         }

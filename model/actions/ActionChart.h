@@ -63,7 +63,7 @@ public:
     // The chart record: count, then type and record of each action. Storing numbers the
     // document's linked objects and the actions first. Loading replaces the actions after the
     // start action, reads the first record into the start action and resolves the links by
-    // number. Throws ArchiveError; a count below 1 or a type without a class is the generic one.
+    // number; it tells the views nothing (the document tells them of the whole load). Throws ArchiveError; a count below 1 or a type without a class is the generic one.
     void Serialize(Archive& archive);
 
     // Runs the event's chain from the start action while the document runs, pumping the
@@ -140,6 +140,8 @@ private:
     // Appends the text of `action` (not a Condition) and, when its next action is already
     // written, the jump to it; true when it jumped.
     bool AppendPiece(std::string& text, const Action& action);
+    // CreateAction without telling the views.
+    Action* Append(QelInstance& object, int type, ChartPoint position, QelInitialValues values);
     void NumberActions() const;
     void LoadActions(Archive& archive);
     // Takes `action` out of the chart and out of every link to it.

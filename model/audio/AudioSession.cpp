@@ -2,17 +2,45 @@
 
 #include "model/services/MessageService.h"
 #include "model/audio/TemporaryFile.h"
+#include "platform/MainThreadPoster.h"
 
 AudioSession::AudioSession(Mixer& mixer) : m_mixer(mixer) {}
 
 AudioSession::~AudioSession()
 {
+    AwaitStartUp();
     Close();
 }
 
 bool AudioSession::StartUp(MessageService& messages)
 {
-    if (m_mixer.StartUp()) {
+    AwaitStartUp();
+    return TellStartUp(m_mixer.StartUp(), messages);
+}
+
+void AudioSession::StartUpInBackground(MessageService& messages, MainThreadPoster& poster)
+{
+    AwaitStartUp();
+    m_startUp = std::async(std::launch::async, [this, alive = std::weak_ptr<void>(m_alive),
+                                                &messages, &poster] {
+        const bool started = m_mixer.StartUp();
+        try {
+            // The session goes on the user interface thread too, so it cannot go between the
+            // test and the notice.
+            poster.Post([this, alive, started, &messages] {
+                if (!alive.expired()) {
+                    TellStartUp(started, messages);
+                }
+            });
+        } catch (...) {
+            // Out of memory: the notice is lost; every session start still fails silently.
+        }
+    });
+}
+
+bool AudioSession::TellStartUp(bool started, MessageService& messages)
+{
+    if (started) {
         return true;
     }
     if (!m_toldNoSound) {
@@ -20,6 +48,13 @@ bool AudioSession::StartUp(MessageService& messages)
         messages.Show(kNoSoundMessage, {}, MessageButtons::Ok, MessageIcon::Information);
     }
     return false;
+}
+
+void AudioSession::AwaitStartUp()
+{
+    if (m_startUp.valid()) {
+        m_startUp.get();
+    }
 }
 
 std::string AudioSession::GetWaveFilePath() const
@@ -51,6 +86,7 @@ void AudioSession::SetChannelWave(int channel, MixerWave wave)
 
 bool AudioSession::Acquire()
 {
+    AwaitStartUp();
     if (m_users == 0 && !Open()) {
         return false;
     }

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
 class AudioSessionUser;
+class MainThreadPoster;
 class MessageService;
 class TemporaryFile;
 
@@ -33,6 +35,12 @@ public:
     // user (message kNoSoundMessage, once) and returns false; every session start then fails and
     // the program plays silently.
     bool StartUp(MessageService& messages);
+    // The same on a thread of its own, so that the window answers at once: the mixer's check
+    // opens the sound output and closes it again, and closing waits for the output's thread.
+    // The notice comes through `poster` on the user interface thread (not at all once the
+    // session is gone); a session start meanwhile waits for the check. Both are borrowed and
+    // outlive the session.
+    void StartUpInBackground(MessageService& messages, MainThreadPoster& poster);
 
     [[nodiscard]] bool IsOpen() const { return m_handle != MixerSession::None; }
     // Counts the openings of the kit session. A clip loaded in an earlier opening holds nothing
@@ -54,6 +62,10 @@ private:
     friend bool AudioSessionStart(AudioSessionUser& user);
     friend void AudioSessionEnd(AudioSessionUser& user);
 
+    // The answer of the mixer's start-up check, told once when it is no.
+    bool TellStartUp(bool started, MessageService& messages);
+    // Waits for a start-up check still running.
+    void AwaitStartUp();
     // One more user; the first opens the kit session. False when it cannot be opened.
     [[nodiscard]] bool Acquire();
     // One user fewer; the last closes the kit session and removes the temporary file.
@@ -68,4 +80,8 @@ private:
     bool m_toldNoSound = false;
     std::array<MixerWave, Mixer::kChannels> m_channels{};
     std::unique_ptr<TemporaryFile> m_waveFile;
+    // The background start-up check; the only thing that runs off the user interface thread.
+    std::future<void> m_startUp;
+    // Expires with the session, so that a notice posted after it is dropped.
+    std::shared_ptr<void> m_alive = std::make_shared<bool>();
 };

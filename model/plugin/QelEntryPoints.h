@@ -40,7 +40,7 @@ struct QelEntryPoints {
 };
 
 // The eight action-instance exports of one plug-in file, looked up once when the file is bound
-// and copied into every action of that object (a project holds thousands of actions). Any of
+// and shared by every action of that object (a project holds thousands of actions). Any of
 // them may be nullptr: a plug-in without actions of its own need not export them.
 struct ActionEntryPoints {
     ActionCreateFn ActionCreate = nullptr;

@@ -8,10 +8,67 @@
 
 #include <array>
 #include <atomic>
+#include <dlfcn.h>
 #include <map>
 #include <utility>
 
 namespace {
+
+// SDL2_mixer, and SDL through it, are loaded when sound is first asked for, not with the
+// program: with the decoders, synthesizers and sound-server clients they bring, they took a
+// quarter of the start-up. They stay loaded to the end (RTLD_NODELETE), as some of what they
+// bring registers types with GLib that must outlive any unloading.
+constexpr char kMixerLibrary[] = "libSDL2_mixer-2.0.so.0";
+
+// The functions of SDL and SDL2_mixer that the mixer calls, bound by name.
+struct SdlFunctions {
+    decltype(&::SDL_SetHint) SetHint = nullptr;
+    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&::SDL_RWFromFile) RWFromFile = nullptr;
+    decltype(&::SDL_TLSCleanup) TLSCleanup = nullptr;
+    decltype(&::Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_ChannelFinished) ChannelFinished = nullptr;
+    decltype(&::Mix_Pause) Pause = nullptr;
+    decltype(&::Mix_Resume) Resume = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+};
+
+template <typename F>
+bool Bind(void* library, F& function, const char* name)
+{
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Binds every function from `library` (SDL's are found among the mixer library's own
+// dependencies); false when one is missing.
+bool BindAll(void* library, SdlFunctions& f)
+{
+    return Bind(library, f.SetHint, "SDL_SetHint") &&
+           Bind(library, f.InitSubSystem, "SDL_InitSubSystem") &&
+           Bind(library, f.QuitSubSystem, "SDL_QuitSubSystem") &&
+           Bind(library, f.RWFromFile, "SDL_RWFromFile") &&
+           Bind(library, f.TLSCleanup, "SDL_TLSCleanup") &&
+           Bind(library, f.OpenAudioDevice, "Mix_OpenAudioDevice") &&
+           Bind(library, f.CloseAudio, "Mix_CloseAudio") &&
+           Bind(library, f.AllocateChannels, "Mix_AllocateChannels") &&
+           Bind(library, f.Volume, "Mix_Volume") &&
+           Bind(library, f.ChannelFinished, "Mix_ChannelFinished") &&
+           Bind(library, f.Pause, "Mix_Pause") && Bind(library, f.Resume, "Mix_Resume") &&
+           Bind(library, f.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+           Bind(library, f.FreeChunk, "Mix_FreeChunk") &&
+           Bind(library, f.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+           Bind(library, f.HaltChannel, "Mix_HaltChannel") &&
+           Bind(library, f.Playing, "Mix_Playing");
+}
 
 // Samples per buffer of the output device: 64 ms at 8 kHz.
 constexpr int kBufferSamples = 512;
@@ -33,6 +90,9 @@ struct SdlMixer::State : std::enable_shared_from_this<SdlMixer::State> {
     explicit State(MainThreadPoster& poster) : poster(poster) {}
 
     MainThreadPoster& poster;
+    // Set once the library is loaded and every function bound; then `sdl` holds them all.
+    void* library = nullptr;
+    SdlFunctions sdl;
     bool audioInitialised = false;
     MixerSession session = MixerSession::None;
     uint32_t lastSession = 0;
@@ -58,7 +118,7 @@ void Deliver(const std::weak_ptr<SdlMixer::State>& weakState, int channel, uint6
         return;
     }
     ChannelState& entry = state->channels[channel];
-    if (entry.awaited == 0 || entry.awaited != serial || Mix_Playing(channel) != 0) {
+    if (entry.awaited == 0 || entry.awaited != serial || state->sdl.Playing(channel) != 0) {
         return;
     }
     entry.awaited = 0;
@@ -98,9 +158,9 @@ void Disarm(ChannelState& entry)
     entry.serial.store(0);
 }
 
-[[nodiscard]] bool OpenDevice(const MixerConfig& config)
+[[nodiscard]] bool OpenDevice(const SdlFunctions& sdl, const MixerConfig& config)
 {
-    return Mix_OpenAudioDevice(config.sampleRateKhz * 1000, AUDIO_U8, config.channels,
+    return sdl.OpenAudioDevice(config.sampleRateKhz * 1000, AUDIO_U8, config.channels,
                                kBufferSamples, nullptr, 0) == 0;
 }
 
@@ -112,20 +172,42 @@ SdlMixer::~SdlMixer()
 {
     CloseSession(m_state->session);
     if (m_state->audioInitialised) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_state->sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (m_state->library) {
+        dlclose(m_state->library);
     }
 }
 
 bool SdlMixer::InitialiseAudio()
 {
-    if (!m_state->audioInitialised) {
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Lumbra");
+    if (!m_state->audioInitialised && LoadLibrary()) {
+        const SdlFunctions& sdl = m_state->sdl;
+        sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Lumbra");
         // SDL would take over SIGINT and SIGTERM and turn them into events nobody reads here:
         // the program could then no longer be ended from a terminal or by the session.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        m_state->audioInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        m_state->audioInitialised = sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
     return m_state->audioInitialised;
+}
+
+bool SdlMixer::LoadLibrary()
+{
+    if (m_state->library) {
+        return true;
+    }
+    void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library) {
+        return false;
+    }
+    if (!BindAll(library, m_state->sdl)) {
+        m_state->sdl = {};
+        dlclose(library);
+        return false;
+    }
+    m_state->library = library;
+    return true;
 }
 
 bool SdlMixer::IsOpen(MixerSession session) const
@@ -138,22 +220,28 @@ bool SdlMixer::StartUp()
     if (m_state->session != MixerSession::None) {
         return true;
     }
-    if (!InitialiseAudio() || !OpenDevice(MixerConfig{})) {
-        return false;
+    const bool started = InitialiseAudio() && OpenDevice(m_state->sdl, MixerConfig{});
+    if (started) {
+        m_state->sdl.CloseAudio();
     }
-    Mix_CloseAudio();
-    return true;
+    if (m_state->library) {
+        // SDL keeps an error buffer for every thread that calls it, and frees that of a thread
+        // it did not start only when asked; the check may run on a thread of its own.
+        m_state->sdl.TLSCleanup();
+    }
+    return started;
 }
 
 MixerSession SdlMixer::OpenSession(const MixerConfig& config)
 {
-    if (m_state->session != MixerSession::None || !InitialiseAudio() || !OpenDevice(config)) {
+    if (m_state->session != MixerSession::None || !InitialiseAudio() ||
+        !OpenDevice(m_state->sdl, config)) {
         return MixerSession::None;
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_Volume(-1, MIX_MAX_VOLUME);
+    m_state->sdl.AllocateChannels(kChannels);
+    m_state->sdl.Volume(-1, MIX_MAX_VOLUME);
     g_openState.store(m_state.get());
-    Mix_ChannelFinished(&OnChannelFinished);
+    m_state->sdl.ChannelFinished(&OnChannelFinished);
     m_state->session = static_cast<MixerSession>(++m_state->lastSession);
     return m_state->session;
 }
@@ -164,9 +252,9 @@ void SdlMixer::Activate(MixerSession session, MixerActivation activation)
         return;
     }
     if (activation == MixerActivation::Active) {
-        Mix_Resume(-1);
+        m_state->sdl.Resume(-1);
     } else {
-        Mix_Pause(-1);
+        m_state->sdl.Pause(-1);
     }
 }
 
@@ -175,7 +263,8 @@ MixerWave SdlMixer::OpenWave(MixerSession session, const std::string& path)
     if (!IsOpen(session)) {
         return MixerWave::None;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    const SdlFunctions& sdl = m_state->sdl;
+    Mix_Chunk* chunk = sdl.LoadWAV_RW(sdl.RWFromFile(path.c_str(), "rb"), 1);
     if (chunk == nullptr) {
         return MixerWave::None;
     }
@@ -213,7 +302,7 @@ int SdlMixer::Play(const MixerPlayRequest& request)
     entry.serial.store(serial);
     if (found->second->alen == 0) {
         // SDL never reports the end of an empty wave; it ends as soon as it starts.
-        Mix_HaltChannel(request.channel);
+        m_state->sdl.HaltChannel(request.channel);
         if (once) {
             m_state->poster.Post([weakState = m_state->weak_from_this(), channel = request.channel,
                                   serial] { Deliver(weakState, channel, serial); });
@@ -221,7 +310,10 @@ int SdlMixer::Play(const MixerPlayRequest& request)
         return 0;
     }
     const int loops = once ? request.loops : -1;
-    return Mix_PlayChannel(request.channel, found->second, loops) == request.channel ? 0 : 3;
+    return m_state->sdl.PlayChannelTimed(request.channel, found->second, loops, -1) ==
+                   request.channel
+               ? 0
+               : 3;
 }
 
 void SdlMixer::CloseChannel(MixerSession session, int channel)
@@ -231,7 +323,7 @@ void SdlMixer::CloseChannel(MixerSession session, int channel)
     }
     ChannelState& entry = m_state->channels[channel];
     Disarm(entry);
-    Mix_HaltChannel(channel);
+    m_state->sdl.HaltChannel(channel);
     entry.wave = MixerWave::None;
     entry.open = false;
 }
@@ -248,7 +340,7 @@ void SdlMixer::FreeWave(MixerSession session, MixerWave wave)
             Disarm(entry);
         }
     }
-    Mix_FreeChunk(found->second);
+    m_state->sdl.FreeChunk(found->second);
     m_state->waves.erase(found);
 }
 
@@ -271,13 +363,14 @@ void SdlMixer::CloseSession(MixerSession session)
         entry.wave = MixerWave::None;
         entry.open = false;
     }
-    Mix_HaltChannel(-1);
+    const SdlFunctions& sdl = m_state->sdl;
+    sdl.HaltChannel(-1);
     for (const auto& [wave, chunk] : m_state->waves) {
-        Mix_FreeChunk(chunk);
+        sdl.FreeChunk(chunk);
     }
     m_state->waves.clear();
-    Mix_ChannelFinished(nullptr);
-    Mix_CloseAudio();
+    sdl.ChannelFinished(nullptr);
+    sdl.CloseAudio();
     g_openState.store(nullptr);
     m_state->session = MixerSession::None;
 }

@@ -23,7 +23,8 @@ public:
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
-    // Starts SDL's audio and opens the output device once to see that it works.
+    // Loads SDL, starts its audio and opens the output device once to see that it works. False
+    // also when SDL2_mixer cannot be loaded.
     [[nodiscard]] bool StartUp() override;
     [[nodiscard]] MixerSession OpenSession(const MixerConfig& config) override;
     // SDL owns the device for the whole session; deactivating pauses every channel.
@@ -40,6 +41,8 @@ public:
     struct State;
 
 private:
+    // Loads SDL2_mixer on first use and binds its functions; false when that fails.
+    [[nodiscard]] bool LoadLibrary();
     [[nodiscard]] bool InitialiseAudio();
     [[nodiscard]] bool IsOpen(MixerSession session) const;
 

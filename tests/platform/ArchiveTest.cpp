@@ -190,6 +190,20 @@ TEST(Archive, BadInputFailsCleanly)
     }
 }
 
+TEST(Archive, ReadingIntoAStringReplacesItWhollyOrNotAtAll)
+{
+    const Bytes data = {3, 'a', 'b', 'c', 0, 4, 'x'};
+    Archive in(data);
+    std::string text = "a longer text than any of the archive's, kept off the short buffer";
+    in.Transfer(text);
+    EXPECT_EQ(text, "abc");
+    in.Transfer(text);
+    EXPECT_EQ(text, "");
+    EXPECT_THROW(in.Transfer(text), ArchiveError);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(in.Position(), 5u);
+}
+
 TEST(Archive, TruncatedNumbersFailWithEndOfData)
 {
     const Bytes three = {1, 2, 3};

@@ -219,9 +219,10 @@ bool App::OnInit()
     m_frame->InitialShow(WindowPlacement::kShowNormal);
     m_frame->Refresh();
     m_frame->Update();
-    // The sound output starts once the window is up: opening it takes longer than all the rest
-    // of the start-up, and nothing plays before the event loop runs.
-    CallAfter([this] { static_cast<void>(m_parts->audio.StartUp(m_parts->messages)); });
+    // The sound output is checked once the window is up, and beside the window: opening and
+    // closing it takes longer than all the rest of the start-up, and nothing plays before the
+    // event loop runs.
+    CallAfter([this] { m_parts->audio.StartUpInBackground(m_parts->messages, m_parts->poster); });
     // The hint window and the tip of the day come with later parts of the program.
     return true;
 }

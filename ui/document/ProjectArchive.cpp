@@ -4,7 +4,6 @@
 #include "platform/Archive.h"
 #include "platform/ArchiveError.h"
 #include "platform/AtomicFileWriter.h"
-
 #include "platform/RegularFile.h"
 
 #include <exception>

@@ -1,13 +1,22 @@
-// A sign project with 16 charts of 1,000 chained actions each: Save (serialize and write the file
-// beside the old one, then rename) and Load (read the file and deserialize), against writing
-// and reading the same bytes with plain file I/O. Writing syncs the file in both, so the two
-// promise the same durability.
+// A sign project with 16 charts of 1,000 chained actions each, saved and loaded through the
+// program's own path (ProjectArchive, as the document's Save and Open call it), each against
+// plain file I/O of the very same bytes:
+// - Save serializes the document, writes the bytes to a new file beside the old one, syncs it
+//   and renames it over the old one; PlainWrite writes the same bytes into one file and syncs
+//   it, so both promise the same durability.
+// - Load opens the file, reads it and fills the document from it (the charts emptied back to
+//   their start actions between iterations, untimed, as a freshly opened document has them);
+//   PlainRead opens the same file, reads all of it into memory (warm, from the page cache) and
+//   hands the bytes on. Both hand on what they read: the document keeps it, the read's bytes go
+//   to the benchmark's sink.
+// Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=5 so that each
+// side meets the machine in the same state as its peer.
 #include "model/actions/Action.h"
 #include "model/actions/ActionChart.h"
 #include "model/document/Doc.h"
 #include "platform/Archive.h"
-#include "platform/AtomicFileWriter.h"
 #include "support/FakeServices.h"
+#include "ui/document/ProjectArchive.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +68,7 @@ std::string FilePath(const char* name)
     return std::string(P_tmpdir) + "/lumbra_bench_" + name + "_" + std::to_string(getpid());
 }
 
+// The file's bytes in one sized read.
 std::vector<uint8_t> ReadAll(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
@@ -66,6 +76,14 @@ std::vector<uint8_t> ReadAll(const std::string& path)
     file.seekg(0);
     file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return bytes;
+}
+
+void WriteProjectFile(const std::string& path)
+{
+    const auto project = MakeLargeProject();
+    if (!ProjectArchive::Save(project->doc, path).empty()) {
+        throw std::runtime_error("cannot write " + path);
+    }
 }
 
 void PlainWrite(const std::string& path, const std::vector<uint8_t>& bytes)
@@ -87,16 +105,12 @@ void BM_SaveProject(benchmark::State& state)
 {
     const auto project = MakeLargeProject();
     const std::string path = FilePath("save");
-    size_t size = 0;
     for (auto _ : state) {
-        Archive archive;
-        project->doc.Serialize(archive);
-        size = archive.Bytes().size();
-        if (!AtomicFileWriter::Write(path, archive.Bytes()).empty()) {
+        if (!ProjectArchive::Save(project->doc, path).empty()) {
             state.SkipWithError("save failed");
         }
     }
-    state.counters["bytes"] = static_cast<double>(size);
+    state.counters["bytes"] = static_cast<double>(ReadAll(path).size());
     std::remove(path.c_str());
 }
 
@@ -117,18 +131,14 @@ void BM_PlainWrite(benchmark::State& state)
 void BM_LoadProject(benchmark::State& state)
 {
     const std::string path = FilePath("load");
-    {
-        const auto project = MakeLargeProject();
-        Archive archive;
-        project->doc.Serialize(archive);
-        PlainWrite(path, archive.Bytes());
-    }
+    WriteProjectFile(path);
     Project reader;
     QelInstance& object = reader.doc.GetProjectObject();
     for (auto _ : state) {
-        const std::vector<uint8_t> bytes = ReadAll(path);
-        Archive archive(bytes);
-        reader.doc.Serialize(archive);
+        if (!ProjectArchive::Load(reader.doc, path).empty()) {
+            state.SkipWithError("load failed");
+        }
+        benchmark::DoNotOptimize(object.GetChart(kCharts - 1)->GetActionCount());
         state.PauseTiming();
         for (int event = 0; event < kCharts; ++event) {
             object.GetChart(event)->Restart();
@@ -142,15 +152,11 @@ void BM_LoadProject(benchmark::State& state)
 void BM_PlainRead(benchmark::State& state)
 {
     const std::string path = FilePath("read");
-    {
-        const auto project = MakeLargeProject();
-        Archive archive;
-        project->doc.Serialize(archive);
-        PlainWrite(path, archive.Bytes());
-    }
+    WriteProjectFile(path);
     for (auto _ : state) {
-        std::vector<uint8_t> bytes = ReadAll(path);
+        const std::vector<uint8_t> bytes = ReadAll(path);
         benchmark::DoNotOptimize(bytes.data());
+        benchmark::ClobberMemory();
     }
     std::remove(path.c_str());
 }

@@ -1,6 +1,12 @@
-// Starts a program and waits until its first top-level window of a real size is mapped on the
-// display, then ends the program. The program runs with a settings folder of its own and without
-// sound, so neither the user's settings nor a missing sound device change what it does.
+// Start-up to ready for input, for the program with its new project and for a minimal wx
+// program that shows one frame (MinimalFrame.cpp), in the same run: each side is started, its
+// main window is waited for on the display, and then the window is sent the window manager's
+// ping (_NET_WM_PING), which the toolkit answers from its event loop, again and again for its
+// first moments on the screen (ReadinessProbe); the window is ready for input at its mapping
+// plus the longest wait for an answer, so a program whose window is up but whose event loop is
+// still busy is not ready yet. Both sides then are ended. Each runs with a settings folder of its own and on SDL's
+// dummy sound driver, so neither the user's settings nor a missing sound device change what it
+// does.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -59,8 +66,95 @@ bool IsMainWindowMap(Display* display, const XEvent& event)
            !event.xmap.override_redirect;
 }
 
-// Seconds from the start of `program` to the mapping of its main window; negative on failure.
-double TimeToWindow(const char* program)
+// The window manager's ping of `window`, which an answering client sends back to the root.
+void SendPing(Display* display, Window window, long serial)
+{
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "_NET_WM_PING", False));
+    ping.xclient.data.l[1] = serial;
+    ping.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &ping);
+    XFlush(display);
+}
+
+// The answer to ping `serial` of `window`.
+bool IsPingAnswer(Display* display, const XEvent& event, Window window, long serial)
+{
+    return event.type == ClientMessage && event.xclient.window == DefaultRootWindow(display) &&
+           event.xclient.data.l[0] ==
+               static_cast<long>(XInternAtom(display, "_NET_WM_PING", False)) &&
+           event.xclient.data.l[1] == serial && event.xclient.data.l[2] == static_cast<long>(window);
+}
+
+// Pings the main window every kPingInterval for kPingWindow after it was mapped, one at a time
+// (the next one once the last has been answered and its turn has come), and keeps the longest
+// wait for an answer. A program that blocks its event loop in its first moments on the screen
+// answers one of them that much later.
+class ReadinessProbe {
+public:
+    static constexpr std::chrono::milliseconds kPingInterval{5};
+    static constexpr std::chrono::milliseconds kPingWindow{150};
+
+    ReadinessProbe(Display* display, Window window, Clock::time_point mapped)
+        : m_display(display), m_window(window), m_mapped(mapped)
+    {
+        Send();
+    }
+
+    // Takes an event; true once the probe is over.
+    bool Take(const XEvent& event)
+    {
+        if (IsPingAnswer(m_display, event, m_window, m_serial)) {
+            m_longest = std::max(m_longest, Clock::now() - m_sent);
+            m_answered = true;
+        }
+        return Poll();
+    }
+
+    // Sends the next ping when it is due; true once the probe is over.
+    bool Poll()
+    {
+        if (!m_answered) {
+            return false;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now - m_mapped >= kPingWindow) {
+            return true;
+        }
+        if (now - m_sent >= kPingInterval) {
+            Send();
+        }
+        return false;
+    }
+
+    // When the window was ready for input: mapped, plus the longest wait for an answer.
+    [[nodiscard]] Clock::time_point Ready() const { return m_mapped + m_longest; }
+
+private:
+    void Send()
+    {
+        m_sent = Clock::now();
+        m_answered = false;
+        SendPing(m_display, m_window, ++m_serial);
+    }
+
+    Display* m_display;
+    Window m_window;
+    Clock::time_point m_mapped;
+    Clock::time_point m_sent;
+    Clock::duration m_longest{};
+    long m_serial = 0;
+    bool m_answered = false;
+};
+
+// Seconds from the start of `program` until its main window was mapped and had answered every
+// ping of the probe; that time is taken as the mapping plus the probe's longest wait for an
+// answer, so the probe's own schedule does not count. Negative on failure.
+double TimeToReady(const char* program)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -82,15 +176,23 @@ double TimeToWindow(const char* program)
         return -1;
     }
     double seconds = -1;
+    std::optional<ReadinessProbe> probe;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     while (seconds < 0 && Clock::now() - start < std::chrono::milliseconds(kTimeoutMilliseconds)) {
-        if (!XPending(display) && poll(&connection, 1, 100) <= 0) {
-            continue;
+        bool over = false;
+        if (!XPending(display) && poll(&connection, 1, 1) <= 0) {
+            over = probe && probe->Poll();
+        } else {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (!probe && IsMainWindowMap(display, event)) {
+                probe.emplace(display, event.xmap.window, Clock::now());
+            } else if (probe) {
+                over = probe->Take(event);
+            }
         }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (IsMainWindowMap(display, event)) {
-            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (over) {
+            seconds = std::chrono::duration<double>(probe->Ready() - start).count();
         }
     }
     kill(child, SIGKILL);
@@ -108,13 +210,14 @@ double Median(std::vector<double> values)
 
 // Each iteration starts the minimal program and then the program under test, so that both meet
 // the machine in the same state; the iteration time is the program's, the counters compare.
+// Run with --benchmark_repetitions=5; the line printed at the end takes the medians over all.
 void PairedStartup(benchmark::State& state)
 {
     for (auto _ : state) {
-        const double minimal = TimeToWindow(MINIMAL_PROGRAM);
-        const double lumbra = TimeToWindow(LUMBRA_PROGRAM);
+        const double minimal = TimeToReady(MINIMAL_PROGRAM);
+        const double lumbra = TimeToReady(LUMBRA_PROGRAM);
         if (minimal < 0 || lumbra < 0) {
-            state.SkipWithError("a program showed no window (is a display there?)");
+            state.SkipWithError("a program showed no window or never answered (is a display there?)");
             return;
         }
         state.SetIterationTime(lumbra);
@@ -127,8 +230,7 @@ void PairedStartup(benchmark::State& state)
     state.counters["ratio"] = benchmark::Counter(Median(g_seconds["ratio"]));
 }
 
-BENCHMARK(PairedStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
+BENCHMARK(PairedStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace
 
@@ -138,8 +240,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!g_seconds["ratio"].empty()) {
-        std::printf("median start-up: minimal frame %.1f ms, lumbra with a new project %.1f ms, "
-                    "median ratio of the pairs %.2f (goal: at most 1.50)\n",
+        std::printf("median start-up to ready for input: minimal frame %.1f ms, lumbra with a new "
+                    "project %.1f ms, median ratio of the pairs %.2f (goal: at most 1.30)\n",
                     Median(g_seconds["minimal"]) * 1000, Median(g_seconds["lumbra"]) * 1000,
                     Median(g_seconds["ratio"]));
     }

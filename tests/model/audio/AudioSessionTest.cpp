@@ -3,6 +3,7 @@
 #include "AuFiles.h"
 #include "model/audio/AudioClip.h"
 #include "model/audio/AudioSessionUser.h"
+#include "support/FakeMainThreadPoster.h"
 #include "support/FakeMessageService.h"
 #include "support/FakeMixer.h"
 #include "support/MixerListeners.h"
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -220,6 +222,50 @@ TEST_F(AudioSessionTest, WithoutASoundDeviceTheProgramTellsOnceAndPlaysSilently)
     EXPECT_EQ(clip.GetChannel(), -1);
     AudioSessionEnd(user);
     EXPECT_THAT(mixer.TakeLog(), ElementsAre("start-up", "start-up", "open-session 1 8"));
+}
+
+TEST_F(AudioSessionTest, AStartUpInTheBackgroundTellsOnTheUserInterfaceThreadOnce)
+{
+    mixer.SetNoDevice();
+    FakeMessageService messages;
+    FakeMainThreadPoster poster;
+    session.StartUpInBackground(messages, poster);
+    ASSERT_TRUE(poster.WaitForTask(std::chrono::seconds(10)));
+    EXPECT_THAT(messages.Requests(), IsEmpty()); // not from the checking thread
+    EXPECT_EQ(poster.Drain(), 1);
+    ASSERT_EQ(messages.Requests().size(), 1u);
+    EXPECT_EQ(messages.Requests()[0].stringId, AudioSession::kNoSoundMessage);
+
+    EXPECT_FALSE(session.StartUp(messages));
+    EXPECT_EQ(messages.Requests().size(), 1u);
+    EXPECT_FALSE(AudioSessionStart(user));
+}
+
+TEST(AudioSessionStartUp, ANoticeForASessionAlreadyGoneIsDropped)
+{
+    FakeMixer mixer;
+    mixer.SetNoDevice();
+    FakeMessageService messages;
+    FakeMainThreadPoster poster;
+    auto session = std::make_unique<AudioSession>(mixer);
+    session->StartUpInBackground(messages, poster);
+    session.reset(); // waits for the check
+    EXPECT_EQ(poster.Drain(), 1);
+    EXPECT_THAT(messages.Requests(), IsEmpty());
+}
+
+TEST(AudioSessionStartUp, ASessionStartedDuringTheCheckWaitsForIt)
+{
+    FakeMixer mixer;
+    FakeMessageService messages;
+    FakeMainThreadPoster poster;
+    AudioSession session(mixer);
+    AudioSessionUser user(session);
+    session.StartUpInBackground(messages, poster);
+    EXPECT_TRUE(AudioSessionStart(user));
+    EXPECT_TRUE(session.IsOpen());
+    EXPECT_EQ(poster.Drain(), 1);
+    EXPECT_THAT(messages.Requests(), IsEmpty());
 }
 
 } // namespace
