@@ -2,6 +2,7 @@
 
 #include "model/document/Doc.h"
 #include "support/FakeServices.h"
+#include "plugins/Recorder.h"
 #include "support/TestPlugins.h"
 
 #include <dlfcn.h>
@@ -21,11 +22,28 @@ inline void PinRecorderPlugins()
     }
 }
 
+// Empties the logs the recorders keep for the tests: kept across inputs, they would grow for
+// the whole run and make every later input slower.
+inline void EmptyRecorderLogs()
+{
+    for (const char* name : {"Recorder", "RecorderB"}) {
+        void* library = dlopen(TestPluginPath(name).c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (!library) {
+            continue;
+        }
+        if (auto take = reinterpret_cast<RecorderTakeLogFn>(dlsym(library, "RecorderTakeLog"))) {
+            static_cast<void>(take());
+        }
+        dlclose(library);
+    }
+}
+
 // A document with the recorder as its project object and RecorderB as its one linked object,
-// numbered; aborts when they do not load.
+// numbered; aborts when they do not load. What the recorders logged for earlier inputs goes.
 struct RecorderProject {
     RecorderProject()
     {
+        EmptyRecorderLogs();
         if (!doc.LoadProjectObject(TestPluginPath("Recorder")) ||
             !doc.AddLinkedObject(TestPluginPath("RecorderB"))) {
             std::abort();
