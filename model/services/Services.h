@@ -4,6 +4,7 @@ class ActionEditors;
 class AudioSession;
 class BusyCursor;
 class EventPump;
+class ExpressionPickers;
 class FilePicker;
 class MessageService;
 class ObjectDialogs;
@@ -30,4 +31,5 @@ struct Services {
     // The program's one mixer session, shared by every document that plays.
     AudioSession& audio;
     BusyCursor& busy;
+    ExpressionPickers& pickers;
 };

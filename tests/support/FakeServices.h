@@ -3,6 +3,7 @@
 #include "FakeActionEditors.h"
 #include "FakeBusyCursor.h"
 #include "FakeEventPump.h"
+#include "FakeExpressionPickers.h"
 #include "FakeFilePicker.h"
 #include "FakeMessageService.h"
 #include "FakeMixer.h"
@@ -35,6 +36,7 @@ struct FakeServices {
     FakeMixer mixer;
     AudioSession audio{mixer};
     FakeBusyCursor busy;
-    Services services{messages, files,   pump,    settings, dialogs, hints,
-                      timers,   presentation, sleeper, editors,  audio,   busy};
+    FakeExpressionPickers pickers;
+    Services services{messages, files,        pump,    settings, dialogs, hints,
+                      timers,   presentation, sleeper, editors,  audio,   busy, pickers};
 };

@@ -164,7 +164,7 @@ protected:
     WxObjectDialogs dialogs{qelFiles, fake.files};
     Services services{fake.messages, fake.files,        fake.pump,    fake.settings,
                       dialogs,       fake.hints,        fake.timers,  fake.presentation,
-                      fake.sleeper,  fake.editors,      fake.audio,   fake.busy};
+                      fake.sleeper,  fake.editors,      fake.audio,   fake.busy, fake.pickers};
     Doc doc{services};
 };
 

@@ -132,7 +132,7 @@ protected:
     WxTimerService timers;
     Services services{fake.messages, fake.files,        pump,          fake.settings,
                       fake.dialogs,  fake.hints,        timers,        fake.presentation,
-                      fake.sleeper,  fake.editors,      fake.audio,    fake.busy};
+                      fake.sleeper,  fake.editors,      fake.audio,    fake.busy, fake.pickers};
     Doc doc{services};
     std::optional<RecorderClient> recorder;
 };
