@@ -143,7 +143,8 @@ void VariablesPresenter::Add()
     m_changed = true;
     const Entry entry{name, added};
     const auto place = std::upper_bound(m_entries.begin(), m_entries.end(), entry, EntryLess);
-    const int index = static_cast<int>(m_entries.insert(place, entry) - m_entries.begin());
+    const int index = static_cast<int>(place - m_entries.begin());
+    m_entries.insert(place, entry);
     m_currentUser = index;
     SelectName(index);
 }
