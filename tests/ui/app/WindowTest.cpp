@@ -200,6 +200,9 @@ TEST_F(WindowTest, StartsWithTheProjectFromTheCommandLineInAPresentationWindow)
     EXPECT_TRUE(IsEnabled(Cmd::Play));
     EXPECT_FALSE(IsEnabled(Cmd::Stop));
     EXPECT_FALSE(IsEnabled(Cmd::Cascade));
+    // The pickers of the project object.
+    EXPECT_TRUE(IsEnabled(Cmd::Variables));
+    EXPECT_TRUE(IsEnabled(Cmd::Functions));
 }
 
 TEST_F(WindowTest, SavesAndOpensAProjectThroughTheFrame)
@@ -225,7 +228,7 @@ TEST_F(WindowTest, SavesAndOpensAProjectThroughTheFrame)
     // Without a project its commands are off, the toolbar's buttons too, and the caption is
     // the program's name alone.
     for (int command : {Cmd::Play, Cmd::Stop, Cmd::Wizard, Cmd::CopyHtml, Cmd::CreateHtmlFile,
-                        Cmd::BrowserPreview}) {
+                        Cmd::BrowserPreview, Cmd::Variables, Cmd::Functions}) {
         EXPECT_FALSE(IsEnabled(command)) << command;
     }
     MainFrame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
