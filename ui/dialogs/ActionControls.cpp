@@ -8,11 +8,35 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 wxComboBox* MakeCombo(wxWindow* parent, int number, int width)
 {
     return new wxComboBox(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(width, -1),
                           0, nullptr, wxCB_DROPDOWN, wxDefaultValidator, ControlName(number));
+}
+
+void StopTypingAtVisibleWidth(wxComboBox& combo)
+{
+    combo.Bind(wxEVT_CHAR, [&combo](wxKeyEvent& event) {
+        const wxChar typed = event.GetUnicodeKey();
+        if (typed < WXK_SPACE || event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        long from = 0;
+        long to = 0;
+        combo.GetSelection(&from, &to);
+        wxString text = combo.GetValue();
+        text.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), wxString(typed));
+        // The edit's room: the control without its drop-down button and the edit's margins.
+        const int room = combo.GetSize().x - combo.GetSize().y - 12;
+        if (combo.GetTextExtent(text).x > room) {
+            wxBell();
+            return;
+        }
+        event.Skip();
+    });
 }
 
 wxChoice* MakeList(wxWindow* parent, int number, std::initializer_list<const char*> entries,

@@ -16,6 +16,10 @@ class wxWindow;
 
 // A drop-down combo box with an edit field, `width` pixels wide.
 [[nodiscard]] wxComboBox* MakeCombo(wxWindow* parent, int number, int width = 300);
+// Typing into `combo` stops at its visible width: a character that would not fit is refused
+// with a beep, as in a field that does not scroll sideways. Texts written by the program and
+// pasted ones are taken whole.
+void StopTypingAtVisibleWidth(wxComboBox& combo);
 // A drop-down list holding `entries` in this order.
 [[nodiscard]] wxChoice* MakeList(wxWindow* parent, int number,
                                  std::initializer_list<const char*> entries = {}, int width = 300);

@@ -87,6 +87,7 @@ AssignDialog::AssignDialog(wxWindow* parent, QelInstance& owner, HistoryList& ex
     wxComboBox* expression = MakeCombo(this, 4601, 300);
     wxComboBox* url = MakeCombo(this, 4609, 300);
     FillCombo(m_expressions, *expression);
+    StopTypingAtVisibleWidth(*expression);
     FillCombo(m_urls, *url);
     m_expressionRow[0] = new wxStaticText(this, wxID_ANY, "&Expression:", wxDefaultPosition,
                                           wxDefaultSize, 0, ControlName(4607));

@@ -17,6 +17,7 @@ ConditionDialog::ConditionDialog(wxWindow* parent, QelInstance& owner, HistoryLi
       m_conditions(conditions), m_field(MakeCombo(this, 4701, 360))
 {
     FillCombo(m_conditions, *m_field);
+    StopTypingAtVisibleWidth(*m_field);
     Exchange().AddText(Access(*m_field, *m_field), m_condition);
     auto* variables = new wxButton(this, wxID_ANY, "&Variables...", wxDefaultPosition,
                                    wxDefaultSize, 0, wxDefaultValidator, ControlName(4702));

@@ -1,6 +1,7 @@
 #include "ui/dialogs/VariablesDialog.h"
 
 #include "model/expression/ExpressionEngine.h"
+#include "ui/dialogs/ActionControls.h"
 #include "ui/document/TextBridge.h"
 
 #include <wx/button.h>
@@ -77,6 +78,7 @@ VariablesDialog::VariablesDialog(wxWindow* parent, ExpressionEngine& engine,
         Refresh();
     });
     m_userNames->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnNameText(); });
+    StopTypingAtVisibleWidth(*m_userNames);
     m_description->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         if (!m_refreshing) {
             m_presenter.EditDescription(FromWx(m_description->GetValue()));

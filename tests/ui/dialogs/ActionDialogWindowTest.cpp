@@ -351,6 +351,26 @@ TEST_F(ActionDialogTest, TheAudioPreviewPlaysAnAcceptedFileAndOkRefusesAnotherFo
     EXPECT_EQ(fake.audio.GetUserCount(), 0);
 }
 
+TEST_F(ActionDialogTest, TypingIntoTheConditionStopsAtTheFieldsVisibleWidth)
+{
+    Action& condition = Make(kCondition);
+    const std::string wide(120, 'w');
+    driver.Add("type more than fits", [&] {
+        wxComboBox& field = Find<wxComboBox>(Top(), 4701);
+        Type(field, field, wide.c_str());
+    }, [&] { return Find<wxComboBox>(Top(), 4701).GetValue().length() > 10; });
+    driver.Add("let the keys arrive", [] {});
+    driver.Add("cut", [&] {
+        wxComboBox& field = Find<wxComboBox>(Top(), 4701);
+        EXPECT_LT(field.GetValue().length(), wide.size());
+        EXPECT_LE(field.GetTextExtent(field.GetValue()).x, field.GetSize().x);
+        Type(field, field, "key");
+    }, [&] { return Find<wxComboBox>(Top(), 4701).GetValue() == "key"; });
+    Accept(driver);
+    EXPECT_EQ(EditWith(driver, condition), 1);
+    EXPECT_EQ(condition.Info(), "Condition\r\nkey");
+}
+
 TEST_F(ActionDialogTest, EscapeInTheVariablesDialogDropsTheRenameBeingTyped)
 {
     ASSERT_NE(Project().GetEngine().AddVariable("abc", "", kUserVariable, kUserCategory, -1, "0",
