@@ -355,11 +355,20 @@ TEST_F(ActionDialogTest, TypingIntoTheConditionStopsAtTheFieldsVisibleWidth)
 {
     Action& condition = Make(kCondition);
     const std::string wide(120, 'w');
+    size_t typed = 0;
+    gui::Clock::time_point steadySince = gui::Clock::now();
     driver.Add("type more than fits", [&] {
         wxComboBox& field = Find<wxComboBox>(Top(), 4701);
         Type(field, field, wide.c_str());
-    }, [&] { return Find<wxComboBox>(Top(), 4701).GetValue().length() > 10; });
-    driver.Add("let the keys arrive", [] {});
+    }, [&] {
+        // Every key has arrived once the text has not changed for a while.
+        const size_t length = Find<wxComboBox>(Top(), 4701).GetValue().length();
+        if (length != typed) {
+            typed = length;
+            steadySince = gui::Clock::now();
+        }
+        return typed > 10 && gui::Clock::now() - steadySince > std::chrono::seconds(1);
+    });
     driver.Add("cut", [&] {
         wxComboBox& field = Find<wxComboBox>(Top(), 4701);
         EXPECT_LT(field.GetValue().length(), wide.size());
