@@ -12,6 +12,10 @@ enum Id : int {
     EventPageEnter = 1200,    // "name\ndescription" of host event n at 1200 + n
     EventUserEvent = 1212,
     Contributors = 2019,      // the text of the Contributors box
+    NewVariableDescription = 2105, // the Variables dialog
+    VariableNotCreated = 2211,
+    VariableNameTaken = 2212,
+    VariableNameInvalid = 2213,
     NameInUse = 2222,
     UnableToLoadQel = 2224,
     MissingQelEntryPoint = 2900, // a Qel file that lacks one of the object exports

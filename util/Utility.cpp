@@ -191,6 +191,11 @@ std::string AsciiUpperCase(std::string_view text)
     return upper;
 }
 
+bool AsciiLessIgnoringCase(std::string_view a, std::string_view b)
+{
+    return AsciiUpperCase(a) < AsciiUpperCase(b);
+}
+
 double LineAngle(int x1, int y1, int x2, int y2)
 {
     return LineAngle(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),

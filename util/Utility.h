@@ -24,6 +24,8 @@ bool ReplaceChars(std::string& text, int position, int count, std::string_view r
 // `text` with a to z made capitals and every other byte as it is, whatever the locale (keywords
 // are matched without regard to case).
 [[nodiscard]] std::string AsciiUpperCase(std::string_view text);
+// Whether `a` sorts before `b` with ASCII letter case ignored (the order of sorted lists).
+[[nodiscard]] bool AsciiLessIgnoringCase(std::string_view a, std::string_view b);
 
 // Direction of the line from (x1, y1) to (x2, y2) in radians, clockwise from "up" in screen
 // coordinates (0 up, pi/2 right, pi down, 3pi/2 left); 0 for a point.

@@ -33,18 +33,17 @@ public:
     // `tenths`: duration in tenths of a second; `timerId` 0..93.
     virtual bool EditTimer(int& tenths, int& timerId) = 0;
     virtual bool EditPause(int& tenths) = 0;
-    // The media and output dialogs; a form that does not offer one cancels it.
     // `target` 0..3 (_self, _parent, _top, _blank).
-    virtual bool EditInternet(QelInstance& owner, std::string& url, int& target);
-    virtual bool EditAssign(QelInstance& owner, AssignChoice& choice);
+    virtual bool EditInternet(QelInstance& owner, std::string& url, int& target) = 0;
+    virtual bool EditAssign(QelInstance& owner, AssignChoice& choice) = 0;
     // `stop` 0 start, 1 stop; `file` the path of a .au file.
-    virtual bool EditAudio(int& stop, int& repeat, std::string& file);
+    virtual bool EditAudio(int& stop, int& repeat, std::string& file) = 0;
     // `where` 0 status line, 1 console.
-    virtual bool EditOutput(int& where, std::string& text);
+    virtual bool EditOutput(int& where, std::string& text) = 0;
     // `choice` 0 show, 1 hide.
-    virtual bool EditVisible(int& choice);
+    virtual bool EditVisible(int& choice) = 0;
     // `cursorCode` 0..13, in the order of the presentation view's cursors.
-    virtual bool EditCursor(int& cursorCode);
+    virtual bool EditCursor(int& cursorCode) = 0;
 
 protected:
     ~ActionEditors() = default;

@@ -218,7 +218,7 @@ void AudioClip::Play(AudioRepeat repeat, MixerListener* notify)
     m_channel = channel;
     const uint16_t loops = repeat == AudioRepeat::Forever ? Mixer::kLoopForever : 0;
     // A refused play leaves the channel held but silent, as a wave that has ended would.
-    (void)mixer.Play({m_session.GetHandle(), channel, m_wave, notify, loops});
+    m_started = mixer.Play({m_session.GetHandle(), channel, m_wave, notify, loops}) == 0;
 }
 
 void AudioClip::Stop()
@@ -231,4 +231,5 @@ void AudioClip::Stop()
         m_session.SetChannelWave(m_channel, MixerWave::None);
     }
     m_channel = -1;
+    m_started = false;
 }

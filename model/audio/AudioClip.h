@@ -69,6 +69,9 @@ public:
     [[nodiscard]] MixerWave GetWave() const { return m_wave; }
     // 0 to 7, or -1 while the clip holds no channel.
     [[nodiscard]] int GetChannel() const { return m_channel; }
+    // True once the mixer has started the last Play, until the clip is stopped (also after the
+    // sound has ended by itself).
+    [[nodiscard]] bool HasStarted() const { return m_started; }
 
     // Reads and checks the header from the start of `file`, then skips the annotation. True with
     // the file at the first sample; false on any value out of range or a file too short.
@@ -88,6 +91,7 @@ private:
     AudioSession& m_session;
     MixerWave m_wave = MixerWave::None;
     int m_channel = -1;
+    bool m_started = false;
     uint64_t m_opening = 0;
     ClipLoad m_loadResult = ClipLoad::NotTried;
 };

@@ -7,6 +7,7 @@
 #include "model/services/BusyCursor.h"
 #include "model/document/DocObservers.h"
 #include "model/services/EventPump.h"
+#include "model/services/ExpressionPickers.h"
 #include "model/services/FilePicker.h"
 #include "model/plugin/HostCallbacks.h"
 #include "model/plugin/HostCatalogue.h"
@@ -739,12 +740,23 @@ bool QelInstance::SetVariable(int index, std::string_view value, int kind)
 
 std::string QelInstance::PickVariable()
 {
-    return std::string();
+    if (!m_document) {
+        return std::string();
+    }
+    VariablePick pick = m_document->GetServices().pickers.PickVariable(m_engine);
+    // The variables are saved with the project; a change must not be lost unasked.
+    if (pick.variablesChanged) {
+        m_document->SetModified(true);
+    }
+    return std::move(pick.name);
 }
 
 std::string QelInstance::PickFunction()
 {
-    return std::string();
+    if (!m_document) {
+        return std::string();
+    }
+    return m_document->GetServices().pickers.PickFunction(m_engine);
 }
 
 int QelInstance::AddAudio(std::string_view fileName)

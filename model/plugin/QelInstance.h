@@ -249,7 +249,8 @@ public:
     void AddVariable(std::string_view name, std::string_view description);
     // False when the variable is missing or read-only.
     [[nodiscard]] bool SetVariable(int index, std::string_view value, int kind);
-    // The chosen name, "" when the picker was cancelled.
+    // The document's picker on this object's engine: the chosen name, "" when it was cancelled
+    // or there is no document. Variables the picker changed mark the document modified.
     [[nodiscard]] std::string PickVariable();
     [[nodiscard]] std::string PickFunction();
     // The index of the audio name equal to `fileName` (the system's form; exact comparison),

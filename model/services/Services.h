@@ -4,6 +4,7 @@ class ActionEditors;
 class AudioSession;
 class BusyCursor;
 class EventPump;
+class ExpressionPickers;
 class FilePicker;
 class MessageService;
 class ObjectDialogs;
@@ -33,4 +34,6 @@ struct Services {
     BusyCursor& busy;
     // The user's answers about plug-in files from outside the program's folder, for the session.
     PluginApprovals& approvals;
+    // The variable and function pickers.
+    ExpressionPickers& pickers;
 };

@@ -3,6 +3,7 @@
 #include "FakeActionEditors.h"
 #include "FakeBusyCursor.h"
 #include "FakeEventPump.h"
+#include "FakeExpressionPickers.h"
 #include "FakeFilePicker.h"
 #include "FakeMessageService.h"
 #include "FakeMixer.h"
@@ -47,6 +48,8 @@ struct FakeServices {
     AudioSession audio{mixer};
     FakeBusyCursor busy;
     PluginApprovals approvals;
-    Services services{messages, files,   pump,    settings, dialogs, hints,
-                      timers,   presentation, sleeper, editors,  audio,   busy, approvals};
+    FakeExpressionPickers pickers;
+    Services services{messages, files,        pump,    settings, dialogs, hints,
+                      timers,   presentation, sleeper, editors,  audio,   busy,
+                      approvals, pickers};
 };

@@ -20,6 +20,7 @@
 #include "ui/dialogs/NewDialog.h"
 #include "ui/document/TextBridge.h"
 #include "ui/wx/WxActionEditors.h"
+#include "ui/wx/WxExpressionPickers.h"
 #include "ui/wx/WxBusyCursor.h"
 #include "ui/wx/WxClipboard.h"
 #include "ui/wx/WxEventPump.h"
@@ -104,10 +105,11 @@ struct App::Parts {
     WxTimerService timers;
     FramePresentationViews presentation;
     ThreadSleeper sleeper;
-    WxActionEditors editors;
     WxMainThreadPoster poster;
     SdlMixer mixer{poster};
     AudioSession audio{mixer};
+    WxActionEditors editors{histories, files, audio};
+    WxExpressionPickers pickers;
     WxBusyCursor busy;
     WxClipboard clipboard;
     SpawnProcessLauncher launcher;
@@ -194,7 +196,7 @@ bool App::OnInit()
     p.services = std::make_unique<Services>(Services{p.messages, p.files, p.pump, *p.settings,
                                                      p.dialogs, m_hints, p.timers, p.presentation,
                                                      p.sleeper, p.editors, p.audio, p.busy,
-                                                     p.approvals});
+                                                     p.approvals, p.pickers});
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         arguments.push_back(FromWx(argv[i]));

@@ -76,3 +76,20 @@ void PreviewCommand::Execute()
         doc->OnPreview(m_launcher);
     }
 }
+
+void PickerCommand::Execute()
+{
+    Doc* doc = m_project.GetModel();
+    if (!doc) {
+        return;
+    }
+    const bool wasModified = doc->IsModified();
+    if (m_picker == Picker::Variables) {
+        doc->OnVariables();
+    } else {
+        doc->OnFunctions();
+    }
+    if (doc->IsModified() != wasModified) {
+        m_project.ShowModified();
+    }
+}

@@ -80,3 +80,16 @@ public:
 private:
     ProcessLauncher& m_launcher;
 };
+
+// Variables... and Functions...: the pickers of the project object, while the project does not
+// play. What the user changes in them (variables added, renamed, described, removed) belongs to
+// the project.
+class PickerCommand final : public PageCommand {
+public:
+    enum class Picker { Variables, Functions };
+    PickerCommand(ActiveProject& project, Picker picker) : PageCommand(project), m_picker(picker) {}
+    void Execute() override;
+
+private:
+    Picker m_picker;
+};

@@ -27,6 +27,43 @@ wxBitmap BrowseIcon()
     return picture;
 }
 
+namespace {
+
+// A loudspeaker, with sound waves in front of it while it plays.
+wxBitmap Loudspeaker(bool sounding)
+{
+    wxBitmap picture(16, 16);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(wxBrush(wxColour(255, 0, 255)));
+        dc.Clear();
+        dc.SetPen(wxPen(wxColour(40, 40, 40)));
+        dc.SetBrush(wxBrush(sounding ? wxColour(40, 140, 40) : wxColour(110, 110, 110)));
+        const wxPoint cone[] = {{1, 5}, {4, 5}, {8, 1}, {8, 14}, {4, 10}, {1, 10}};
+        dc.DrawPolygon(6, cone);
+        if (sounding) {
+            dc.SetPen(wxPen(wxColour(40, 140, 40)));
+            dc.DrawLine(10, 5, 10, 11);
+            dc.DrawLine(12, 3, 12, 13);
+            dc.DrawLine(14, 1, 14, 15);
+        }
+    }
+    picture.SetMask(new wxMask(picture, wxColour(255, 0, 255)));
+    return picture;
+}
+
+} // namespace
+
+wxBitmap PreviewIdleIcon()
+{
+    return Loudspeaker(false);
+}
+
+wxBitmap PreviewPlayingIcon()
+{
+    return Loudspeaker(true);
+}
+
 wxBitmap AboutPicture()
 {
     wxBitmap picture;

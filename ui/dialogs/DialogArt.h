@@ -7,6 +7,10 @@ namespace DialogArt {
 
 // The browse button's picture: an open folder, 16 x 16.
 [[nodiscard]] wxBitmap BrowseIcon();
+// The Audio preview button's pictures, 16 x 16: a loudspeaker, silent (idle) or sounding
+// (playing).
+[[nodiscard]] wxBitmap PreviewIdleIcon();
+[[nodiscard]] wxBitmap PreviewPlayingIcon();
 // The About box's picture: the program's sign, 64 x 64.
 [[nodiscard]] wxBitmap AboutPicture();
 

@@ -4,6 +4,7 @@
 #include "ui/document/TextBridge.h"
 
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 
@@ -75,7 +76,33 @@ private:
     wxRadioButton* m_none; // a child of the buttons' parent
 };
 
+class ChoiceIndexField final : public ExchangeField {
+public:
+    ChoiceIndexField(wxChoice& list, int& index) : m_list(list), m_index(index) {}
+
+    void Write() override
+    {
+        const bool inRange = m_index >= 0 && static_cast<unsigned>(m_index) < m_list.GetCount();
+        m_list.SetSelection(inRange ? m_index : wxNOT_FOUND);
+    }
+    std::optional<FieldRefusal> Read() override
+    {
+        m_index = m_list.GetSelection();
+        return std::nullopt;
+    }
+    void Focus() override { m_list.SetFocus(); }
+
+private:
+    wxChoice& m_list;
+    int& m_index;
+};
+
 } // namespace
+
+std::unique_ptr<ExchangeField> ChoiceField(wxChoice& list, int& index)
+{
+    return std::make_unique<ChoiceIndexField>(list, index);
+}
 
 std::unique_ptr<ExchangeField> CheckField(wxCheckBox& box, int& flag)
 {

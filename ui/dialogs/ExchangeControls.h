@@ -7,6 +7,7 @@
 
 class HistoryList;
 class wxCheckBox;
+class wxChoice;
 class wxComboBox;
 class wxRadioButton;
 class wxTextEntry;
@@ -37,6 +38,10 @@ private:
 // button checked, so the field adds a hidden one to the group that stands for none.
 [[nodiscard]] std::unique_ptr<ExchangeField> RadioField(std::vector<wxRadioButton*> buttons,
                                                         int& index);
+
+// A drop-down list carried as the index of its selected entry; -1 or an index beyond the
+// entries shows none selected, and none selected reads back -1.
+[[nodiscard]] std::unique_ptr<ExchangeField> ChoiceField(wxChoice& list, int& index);
 
 // Appends the history's entries to the combo's list; its edit text stays as it was.
 void FillCombo(const HistoryList& history, wxComboBox& combo);

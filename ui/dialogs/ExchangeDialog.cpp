@@ -27,9 +27,11 @@ void ExchangeDialog::Finish(wxSizer* body, DialogButtons buttons)
 {
     auto* row = new wxStdDialogButtonSizer;
     auto* ok = new wxButton(this, wxID_OK);
-    ok->SetDefault();
+    if (buttons != DialogButtons::OkCancelNoDefault) {
+        ok->SetDefault();
+    }
     row->AddButton(ok);
-    if (buttons == DialogButtons::OkCancel) {
+    if (buttons != DialogButtons::OkOnly) {
         row->AddButton(new wxButton(this, wxID_CANCEL));
     }
     row->Realize();

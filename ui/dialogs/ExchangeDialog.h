@@ -13,7 +13,8 @@ class wxSizer;
 class wxTextEntry;
 
 // The buttons that end a dialog.
-enum class DialogButtons { OkCancel, OkOnly };
+// OkCancelNoDefault: Enter in a field does not press OK.
+enum class DialogButtons { OkCancel, OkOnly, OkCancelNoDefault };
 
 // The common form of the program's modal dialogs: made on the caller's stack with its carried
 // values, run with ShowModal, and read by the caller only when that returned wxID_OK. The

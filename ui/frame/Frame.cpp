@@ -173,7 +173,7 @@ void Frame::MakeCommands()
     for (int command : std::initializer_list<int>{
              Cmd::Cascade, Cmd::Tile, Cmd::ArrangeIcons, Cmd::Split, Cmd::CancelDrag, Cmd::Options,
              Cmd::TipOfTheDay, Cmd::InsertQel, Cmd::RemoveQel, Cmd::QelProperties,
-             Cmd::Publish, Cmd::Send, Cmd::Wizard, Cmd::Variables, Cmd::Functions}) {
+             Cmd::Publish, Cmd::Send, Cmd::Wizard}) {
         m_commands.Add(command, std::make_unique<UnavailableCommand>());
     }
 }
@@ -188,6 +188,10 @@ void Frame::MakeProjectCommands()
     m_commands.Add(Cmd::CreateHtmlFile, std::make_unique<CreateHtmlFileCommand>(project));
     m_commands.Add(Cmd::BrowserPreview,
                    std::make_unique<PreviewCommand>(project, m_app.GetLauncher()));
+    m_commands.Add(Cmd::Variables,
+                   std::make_unique<PickerCommand>(project, PickerCommand::Picker::Variables));
+    m_commands.Add(Cmd::Functions,
+                   std::make_unique<PickerCommand>(project, PickerCommand::Picker::Functions));
 }
 
 void Frame::MakeWindowCommands()

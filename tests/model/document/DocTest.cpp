@@ -313,3 +313,52 @@ TEST_F(DocTest, APluginAppendsToTheProjectChartsWhicheverObjectItIs)
 }
 
 } // namespace
+
+namespace {
+
+using PickerTest = RecorderDocTest;
+
+TEST_F(PickerTest, ThePickersRunOnTheObjectsEngineForTheCommandsAndThePlugin)
+{
+    const ExpressionEngine* seen = nullptr;
+    fake.pickers.variable = [&](ExpressionEngine& engine) {
+        seen = &engine;
+        return VariablePick{"mouseX", false};
+    };
+    fake.pickers.function = [&](const ExpressionEngine& engine) {
+        seen = &engine;
+        return std::string("Len");
+    };
+    EXPECT_STREQ(project->Invoke(13), "mouseX");
+    EXPECT_EQ(seen, &Project().GetEngine());
+    EXPECT_STREQ(project->Invoke(14), "Len");
+    doc.OnVariables();
+    doc.OnFunctions();
+    EXPECT_EQ(fake.pickers.variablePicks, 2);
+    EXPECT_EQ(fake.pickers.functionPicks, 2);
+    // Picking alone changes nothing that is saved.
+    EXPECT_FALSE(doc.IsModified());
+
+    // Not while the project plays.
+    doc.SetRunningFlag(true);
+    doc.OnVariables();
+    doc.OnFunctions();
+    doc.SetRunningFlag(false);
+    EXPECT_EQ(fake.pickers.variablePicks, 2);
+    EXPECT_EQ(fake.pickers.functionPicks, 2);
+}
+
+TEST_F(PickerTest, VariablesChangedInThePickerMarkTheProjectModifiedAlsoWhenCancelled)
+{
+    fake.pickers.variable = [](ExpressionEngine& engine) {
+        static_cast<void>(engine.AddVariable("added", "", kUserVariable, kUserCategory, -1, "0",
+                                             false));
+        return VariablePick{"", true};
+    };
+    doc.SetModified(false);
+    EXPECT_EQ(Project().PickVariable(), "");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_NE(Project().GetEngine().FindVariable("added"), nullptr);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "AuFiles.h"
 #include "support/FileContent.h"
 #include "model/audio/AudioClip.h"
+#include "model/audio/AudioPreview.h"
 #include "model/audio/AudioSession.h"
 #include "model/audio/AudioSessionUser.h"
 #include "support/FakeMainThreadPoster.h"
@@ -64,6 +65,34 @@ protected:
     AudioSession session{mixer};
     AudioSessionUser user{session};
 };
+
+struct PreviewEnds final : AudioPreviewListener {
+    void OnPreviewEnded() override { ++ends; }
+    int ends = 0;
+};
+
+TEST_F(SdlMixerTest, APreviewPlaysOnTheDummyDriverUntilItEndsOrIsPressedAgain)
+{
+    UseDriver("dummy");
+    const std::string tone = files.Tone("tone.au", 0.1);
+    PreviewEnds listener;
+    {
+        AudioPreview preview(session, listener);
+        ASSERT_EQ(preview.Press(tone, false), PreviewPress::Playing);
+        EXPECT_TRUE(PumpUntil([&] { return listener.ends == 1; }, 100ms + kMargin));
+        EXPECT_FALSE(preview.IsPlaying());
+
+        ASSERT_EQ(preview.Press(tone, true), PreviewPress::Playing);
+        PumpFor(250ms);
+        EXPECT_TRUE(preview.IsPlaying());
+        EXPECT_EQ(preview.Press(tone, true), PreviewPress::Stopped);
+        // A single play still sounding as the dialog closes tells nobody afterwards.
+        ASSERT_EQ(preview.Press(tone, false), PreviewPress::Playing);
+    }
+    PumpFor(300ms);
+    EXPECT_EQ(listener.ends, 1);
+    EXPECT_EQ(session.GetUserCount(), 0);
+}
 
 TEST_F(SdlMixerTest, StartingTheSoundLeavesTheProgramsSignalsAlone)
 {

@@ -207,7 +207,7 @@ TEST_F(MenuTest, TheToolbarPlaysAndStopsAndTheGenerateMenuShowsThePlay)
     doc.SetModified(false);
 }
 
-TEST_F(MenuTest, CommandsWhoseWindowsDoNotExistYetAreOff)
+TEST_F(MenuTest, TheWizardIsOffUntilItsWindowExistsAndThePickersAreOn)
 {
     wxToolBar& toolbar = *MainFrame().GetToolBar();
     AppOptions& options = wxGetApp().GetOptions();
@@ -221,9 +221,11 @@ TEST_F(MenuTest, CommandsWhoseWindowsDoNotExistYetAreOff)
     FocusedView();
     simulator.Char('e', wxMOD_ALT);
     ASSERT_TRUE(PumpUntil([&] { return menus.IsOpen(edit); }));
-    for (int command : {Cmd::Wizard, Cmd::Variables, Cmd::Functions}) {
+    ASSERT_NE(edit.FindItem(Cmd::Wizard), nullptr);
+    EXPECT_FALSE(edit.FindItem(Cmd::Wizard)->IsEnabled());
+    for (int command : {Cmd::Variables, Cmd::Functions}) {
         ASSERT_NE(edit.FindItem(command), nullptr) << command;
-        EXPECT_FALSE(edit.FindItem(command)->IsEnabled()) << command;
+        EXPECT_TRUE(edit.FindItem(command)->IsEnabled()) << command;
     }
     simulator.Char(WXK_ESCAPE);
     EXPECT_TRUE(PumpUntil([&] { return !menus.IsOpen(edit); }));

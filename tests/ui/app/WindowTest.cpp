@@ -26,8 +26,10 @@
 #include "ui/app/ToolsMenu.h"
 #include "ui/app/VersionInfo.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/FunctionsDialog.h"
 #include "ui/dialogs/Histories.h"
 #include "ui/dialogs/NewDialog.h"
+#include "ui/dialogs/VariablesDialog.h"
 #include "ui/present/ViewOutput.h"
 #include "ui/present/ViewPresent.h"
 #include "ui/present/ViewPresentFrame.h"
@@ -199,6 +201,9 @@ TEST_F(WindowTest, StartsWithTheProjectFromTheCommandLineInAPresentationWindow)
     EXPECT_TRUE(IsEnabled(Cmd::Play));
     EXPECT_FALSE(IsEnabled(Cmd::Stop));
     EXPECT_FALSE(IsEnabled(Cmd::Cascade));
+    // The pickers of the project object.
+    EXPECT_TRUE(IsEnabled(Cmd::Variables));
+    EXPECT_TRUE(IsEnabled(Cmd::Functions));
 }
 
 TEST_F(WindowTest, SavesAndOpensAProjectThroughTheFrame)
@@ -224,7 +229,7 @@ TEST_F(WindowTest, SavesAndOpensAProjectThroughTheFrame)
     // Without a project its commands are off, the toolbar's buttons too, and the caption is
     // the program's name alone.
     for (int command : {Cmd::Play, Cmd::Stop, Cmd::Wizard, Cmd::CopyHtml, Cmd::CreateHtmlFile,
-                        Cmd::BrowserPreview}) {
+                        Cmd::BrowserPreview, Cmd::Variables, Cmd::Functions}) {
         EXPECT_FALSE(IsEnabled(command)) << command;
     }
     MainFrame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -720,6 +725,28 @@ TEST_F(WindowTest, HelpAboutShowsTheVersionTextsAndExpertFileNewOffersTheNewDial
     EXPECT_TRUE(manager.CloseDocument(made, true));
     PresentFrameOf(*start)->Activate();
     EXPECT_TRUE(PumpUntil([&] { return CurrentProject() == start; }));
+}
+
+TEST_F(WindowTest, TheVariablesAndFunctionsCommandsOpenThePickersOfTheProjectObject)
+{
+    ProjectDocument& project = *CurrentProject();
+    const bool modified = project.GetModel().IsModified();
+    ASSERT_TRUE(IsEnabled(Cmd::Variables));
+    wxTEST_DIALOG(SendCommand(Cmd::Variables), ExpectDialog<VariablesDialog>(
+                                                   [](VariablesDialog& dialog) {
+                                                       EXPECT_EQ(dialog.GetTitle(), "Variables");
+                                                       EXPECT_EQ(dialog.GetChosenName(), "PI");
+                                                   },
+                                                   wxID_CANCEL));
+    ASSERT_TRUE(IsEnabled(Cmd::Functions));
+    wxTEST_DIALOG(SendCommand(Cmd::Functions), ExpectDialog<FunctionsDialog>(
+                                                   [](FunctionsDialog& dialog) {
+                                                       EXPECT_EQ(dialog.GetTitle(), "Functions");
+                                                       EXPECT_EQ(dialog.GetChosenName(), "abs");
+                                                   },
+                                                   wxID_OK));
+    // Looking alone changes nothing that is saved.
+    EXPECT_EQ(project.GetModel().IsModified(), modified);
 }
 
 TEST_F(WindowTest, ClosingTheProgramDuringAPlayStopsThePlayFirst)

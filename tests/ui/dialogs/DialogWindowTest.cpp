@@ -2,6 +2,7 @@
 // simulated keys and clicks inside its own modal loop, and its carried values checked. Pictures of
 // the dialogs go to tests/artifacts of the build.
 
+#include "DialogControls.h"
 #include "ModalDriver.h"
 
 #include "model/document/Doc.h"
@@ -37,107 +38,7 @@
 #include <optional>
 #include <string>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 namespace {
-
-namespace fs = std::filesystem;
-
-template <typename Control>
-Control& Find(wxWindow& dialog, int number)
-{
-    wxWindow* window = wxWindow::FindWindowByName(wxString::Format("%d", number), &dialog);
-    auto* control = dynamic_cast<Control*>(window);
-    if (!control) {
-        throw std::runtime_error("no control " + std::to_string(number));
-    }
-    return *control;
-}
-
-wxButton& Button(wxWindow& dialog, int id)
-{
-    auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
-    if (!button) {
-        throw std::runtime_error("no button " + std::to_string(id));
-    }
-    return *button;
-}
-
-void Click(wxWindow& control)
-{
-    wxUIActionSimulator simulator;
-    simulator.MouseMove(control.GetScreenRect().GetPosition() + control.GetSize() / 2);
-    simulator.MouseClick();
-}
-
-// Without a window manager the keyboard follows the pointer: it is put over the dialog first.
-void Aim(wxWindow& window)
-{
-    wxWindow& dialog = *wxGetTopLevelParent(&window);
-    const wxRect area = dialog.GetScreenRect();
-    if (!area.Contains(wxGetMousePosition())) {
-        wxUIActionSimulator().MouseMove(area.GetPosition() + wxPoint(4, 4));
-        gui::PumpOnce();
-    }
-}
-
-void Press(wxWindow& dialog, int key)
-{
-    Aim(dialog);
-    wxUIActionSimulator().Char(key);
-}
-
-// Replaces the text of `control` by typing `text` into it.
-void Type(wxWindow& control, wxTextEntry& entry, const char* text)
-{
-    Aim(control);
-    control.SetFocus();
-    entry.SelectAll();
-    wxUIActionSimulator().Text(text);
-}
-
-wxTextCtrl& Edit(wxWindow& dialog, int number)
-{
-    return Find<wxTextCtrl>(dialog, number);
-}
-
-void TypeInto(wxWindow& dialog, int number, const char* text)
-{
-    wxTextCtrl& edit = Edit(dialog, number);
-    Type(edit, edit, text);
-}
-
-// What the display shows of `window`, saved as tests/artifacts/dialog-<name>.png. Read from the
-// X server itself: a screen device context of wx keeps showing its first picture.
-void SavePicture(wxWindow& window, const std::string& name)
-{
-    const wxRect area = window.GetScreenRect();
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x, area.y,
-                             static_cast<unsigned>(area.width),
-                             static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
-    ASSERT_NE(shot, nullptr);
-    wxImage picture(area.width, area.height, false);
-    for (int y = 0; y < area.height; ++y) {
-        for (int x = 0; x < area.width; ++x) {
-            const unsigned long pixel = XGetPixel(shot, x, y);
-            picture.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-        }
-    }
-    XDestroyImage(shot);
-    XCloseDisplay(display);
-    const fs::path folder = fs::path(LUMBRA_BIN_DIR) / ".." / "tests" / "artifacts";
-    fs::create_directories(folder);
-    EXPECT_TRUE(picture.SaveFile((folder / ("dialog-" + name + ".png")).string(),
-                                 wxBITMAP_TYPE_PNG));
-}
-
-bool HasFocus(wxWindow& control)
-{
-    return wxWindow::FindFocus() == &control;
-}
 
 class DialogWindowTest : public ::testing::Test {
 protected:
@@ -164,7 +65,8 @@ protected:
     WxObjectDialogs dialogs{qelFiles, fake.files};
     Services services{fake.messages, fake.files,        fake.pump,    fake.settings,
                       dialogs,       fake.hints,        fake.timers,  fake.presentation,
-                      fake.sleeper,  fake.editors,      fake.audio,   fake.busy,     fake.approvals};
+                      fake.sleeper,  fake.editors,      fake.audio,   fake.busy,     fake.approvals,
+                      fake.pickers};
     Doc doc{services};
 };
 
@@ -253,15 +155,6 @@ GridSettings EditGrid(const GridSettings& settings)
 {
     GridDialog dialog(nullptr, settings);
     return dialog.ShowModal() == wxID_OK ? dialog.GetSettings() : settings;
-}
-
-// A step that types `text` into field `number` of the dialog on top; keys arrive later, so the
-// step waits until the field shows them.
-void TypeStep(ModalDriver& driver, int number, const char* text)
-{
-    driver.Add(std::string("type ") + text + " into " + std::to_string(number),
-               [&driver, number, text] { TypeInto(*driver.Top(), number, text); },
-               [&driver, number, text] { return Edit(*driver.Top(), number).GetValue() == text; });
 }
 
 TEST_F(DialogWindowTest, TheGridDialogChecksHeightBeforeWidthAndFocusesTheFailingField)
@@ -440,31 +333,5 @@ TEST_F(DialogWindowTest, EscapeNeverMeansOkWhereOkIsTheOnlyButton)
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    gui::FailOnToolkitWarnings();
-    const pid_t display = gui::StartOwnDisplay();
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    wxApp::SetInstance(new wxApp);
-    wxInitAllImageHandlers();
-    int count = 1;
-    char name[] = "ui_dialog_window_tests";
-    char* arguments[] = {name, nullptr};
-    if (!wxEntryStart(count, arguments)) {
-        gui::StopOwnDisplay(display);
-        return 1;
-    }
-    int result = 1;
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        wxTheApp->CallOnInit();
-        result = RUN_ALL_TESTS();
-    }
-    wxEntryCleanup();
-    gui::StopOwnDisplay(display);
-    return result;
+    return RunDialogTests(argc, argv, "ui_dialog_window_tests");
 }

@@ -1,5 +1,7 @@
 #include "ModalDriver.h"
 
+#include "ui/document/TextBridge.h"
+
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 
@@ -55,7 +57,7 @@ std::vector<std::string> ModalDriver::TakeMessages()
 int ModalDriver::Enter(wxDialog* dialog)
 {
     if (auto* message = dynamic_cast<wxMessageDialog*>(dialog)) {
-        m_messages.push_back(message->GetMessage().ToStdString());
+        m_messages.push_back(FromWx(message->GetMessage()));
         return wxID_OK;
     }
     m_open.push_back(dialog);

@@ -31,6 +31,7 @@ public:
     // The dialog on top, nullptr when none is open.
     [[nodiscard]] wxDialog* Top() const { return m_open.empty() ? nullptr : m_open.back(); }
     // The texts of the message boxes answered so far; taking them empties the list.
+    // Texts are the model's (Windows-1252).
     std::vector<std::string> TakeMessages();
 
 protected:

@@ -133,7 +133,7 @@ protected:
     Services services{fake.messages, fake.files,        pump,          fake.settings,
                       fake.dialogs,  fake.hints,        timers,        fake.presentation,
                       fake.sleeper,  fake.editors,      fake.audio,    fake.busy,
-                      fake.approvals};
+                      fake.approvals, fake.pickers};
     Doc doc{services};
     std::optional<RecorderClient> recorder;
 };
