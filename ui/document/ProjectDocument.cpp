@@ -17,6 +17,7 @@ wxBEGIN_EVENT_TABLE(ProjectDocument, wxDocument)
     EVT_MENU(Cmd::Play, ProjectDocument::OnPlay)
     EVT_MENU(Cmd::Stop, ProjectDocument::OnStop)
     EVT_MENU(Cmd::Wizard, ProjectDocument::OnWizard)
+    EVT_MENU(Cmd::InsertQel, ProjectDocument::OnInsertQel)
     EVT_MENU(Cmd::Variables, ProjectDocument::OnVariables)
     EVT_MENU(Cmd::Functions, ProjectDocument::OnFunctions)
     EVT_MENU(Cmd::CopyHtml, ProjectDocument::OnCopyHtml)
@@ -25,6 +26,7 @@ wxBEGIN_EVENT_TABLE(ProjectDocument, wxDocument)
     EVT_UPDATE_UI(Cmd::Play, ProjectDocument::OnUpdatePlay)
     EVT_UPDATE_UI(Cmd::Stop, ProjectDocument::OnUpdateStop)
     EVT_UPDATE_UI(Cmd::Wizard, ProjectDocument::OnUpdateNotRunning)
+    EVT_UPDATE_UI(Cmd::InsertQel, ProjectDocument::OnUpdateNotRunning)
     EVT_UPDATE_UI(Cmd::Variables, ProjectDocument::OnUpdateNotRunning)
     EVT_UPDATE_UI(Cmd::Functions, ProjectDocument::OnUpdateNotRunning)
     EVT_UPDATE_UI(Cmd::QelProperties, ProjectDocument::OnUpdateNotYetBuilt)
@@ -65,6 +67,23 @@ ProjectDocument* ProjectDocument::FromModel(const Doc& model)
         }
     }
     return nullptr;
+}
+
+bool ProjectDocument::CloseView(wxView& view, bool deleteWindow)
+{
+    auto* project = dynamic_cast<ProjectDocument*>(view.GetDocument());
+    if (!project) {
+        return true;
+    }
+    // Whatever a play still runs draws into this window or belongs to the document.
+    if (!project->GetModel().SaveModified()) {
+        return false;
+    }
+    if (project->GetViewsVector().size() > 1) {
+        // Another window still shows the document: only this one goes.
+        return true;
+    }
+    return view.wxView::OnClose(deleteWindow);
 }
 
 bool ProjectDocument::OnNewDocument()
@@ -154,6 +173,11 @@ void ProjectDocument::OnStop(wxCommandEvent& /*event*/)
 void ProjectDocument::OnWizard(wxCommandEvent& /*event*/)
 {
     m_doc->OnWizard();
+}
+
+void ProjectDocument::OnInsertQel(wxCommandEvent& /*event*/)
+{
+    m_doc->OnInsertQel();
 }
 
 void ProjectDocument::OnVariables(wxCommandEvent& /*event*/)

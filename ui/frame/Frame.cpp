@@ -9,6 +9,7 @@
 #include "platform/Windows1252.h"
 #include "ui/app/App.h"
 #include "ui/frame/CommandIds.h"
+#include "ui/design/DesignDocView.h"
 #include "ui/document/DocManager.h"
 #include "ui/app/HelpBook.h"
 #include "ui/document/PresentDocView.h"
@@ -347,6 +348,9 @@ void Frame::OnIdle(wxIdleEvent& event)
 MenuKind Frame::WantedMenuKind() const
 {
     wxView* view = m_manager.GetCurrentView();
+    if (dynamic_cast<DesignDocView*>(view)) {
+        return MenuKind::Design;
+    }
     if (!view || !dynamic_cast<PresentDocView*>(view)) {
         return m_manager.GetDocumentsVector().empty() ? MenuKind::NoProject : m_menuKind;
     }
