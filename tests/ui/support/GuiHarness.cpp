@@ -5,6 +5,8 @@
 #include <glib.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/toplevel.h>
 #include <wx/timer.h>
 
 #include <csignal>
@@ -170,6 +172,34 @@ void StopOwnDisplay(pid_t server)
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
     }
+}
+
+int RunTestsInProgram(std::vector<std::string> arguments)
+{
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    int count = static_cast<int>(arguments.size());
+    if (!wxEntryStart(count, pointers.data())) {
+        return 1;
+    }
+    int result = 1;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        if (wxTheApp->CallOnInit()) {
+            result = RUN_ALL_TESTS();
+        }
+        if (wxWindow* top = wxTheApp->GetTopWindow()) {
+            top->Close(true);
+            PumpUntil([] { return wxTopLevelWindows.empty(); }, 5);
+        }
+        wxTheApp->OnExit();
+    }
+    wxEntryCleanup();
+    return result;
 }
 
 void Steps::Add(std::string name, Action action, Condition until)

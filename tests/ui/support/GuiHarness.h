@@ -39,6 +39,12 @@ void FailOnToolkitWarnings(StartupWarnings startup = StartupWarnings::Fail);
 // they fail nothing.
 std::vector<std::string> TakeToolkitWarnings();
 
+// Runs every registered test inside the real program, whose wxApp the test program links: the
+// program starts with `arguments` as its command line (the program's name first), the tests
+// run once its start-up has finished, and the program is closed afterwards. Returns the tests'
+// result, 1 when the program did not start.
+int RunTestsInProgram(std::vector<std::string> arguments);
+
 // Steps that run from a timer, so that they go on inside a play's own event pumping (the play
 // holds the thread until it is stopped). Each step acts once, then waits for its condition.
 class Steps final : public wxEvtHandler {
