@@ -9,14 +9,15 @@
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
-#include <wx/image.h>
 
 #include <algorithm>
 
 namespace {
 
-constexpr unsigned char kWhite = 0xFF;
-constexpr unsigned char kGridGrey = 128;
+wxRect ToWxRect(const ChartRect& rect)
+{
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
 
 void DottedOutline(wxDC& dc, const ChartRect& rect, const wxColour& colour)
 {
@@ -35,36 +36,38 @@ ChartPainter::ChartPainter(wxDC& dc, const ChartMapping& mapping, const ChartRec
 
 void ChartPainter::Background(const GridSettings* grid, ChartSize clientSize)
 {
-    const int width = m_clip.Width();
-    const int height = m_clip.Height();
-    if (width <= 0 || height <= 0) {
+    if (m_clip.Width() <= 0 || m_clip.Height() <= 0) {
         return;
     }
-    // One picture of the clip: a dot at a time through the device context would cost a call
-    // per grid point.
-    wxImage image(width, height, false);
-    image.SetRGB(wxRect(0, 0, width, height), kWhite, kWhite, kWhite);
-    if (grid && grid->showGrid != 0 && grid->snapToGrid != 0 && grid->width > 0 &&
-        grid->height > 0) {
-        const ChartPoint clientEnd = m_mapping.ToChart(ChartPoint{clientSize.cx, clientSize.cy});
-        const ChartSize logical = m_mapping.GetLogicalExtent();
-        const ChartRect area = m_mapping.ToChart(m_clip);
-        const int right = std::min(std::max(logical.cx, clientEnd.x), area.right + 1);
-        const int bottom = std::min(std::max(logical.cy, clientEnd.y), area.bottom + 1);
-        const int firstX = std::max(area.left - area.left % grid->width, 0);
-        const int firstY = std::max(area.top - area.top % grid->height, 0);
-        for (int y = firstY; y < bottom; y += grid->height) {
-            for (int x = firstX; x < right; x += grid->width) {
-                const ChartPoint dot = m_mapping.ToClient(ChartPoint{x, y});
-                const int px = dot.x - m_clip.left;
-                const int py = dot.y - m_clip.top;
-                if (px >= 0 && py >= 0 && px < width && py < height) {
-                    image.SetRGB(px, py, kGridGrey, kGridGrey, kGridGrey);
-                }
-            }
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_dc.SetBrush(*wxWHITE_BRUSH);
+    m_dc.DrawRectangle(m_clip.left, m_clip.top, m_clip.Width(), m_clip.Height());
+    if (!grid || grid->showGrid == 0 || grid->snapToGrid == 0 || grid->width <= 0 ||
+        grid->height <= 0) {
+        return;
+    }
+    // The dots up to the larger of the chart's extent and the window.
+    const ChartSize device = m_mapping.GetDeviceExtent();
+    const ChartPoint origin = m_mapping.ToClient(ChartPoint{0, 0});
+    const ChartRect area{std::max(m_clip.left, origin.x), std::max(m_clip.top, origin.y),
+                         std::min(m_clip.right, std::max(origin.x + device.cx, clientSize.cx)),
+                         std::min(m_clip.bottom, std::max(origin.y + device.cy, clientSize.cy))};
+    const wxBitmap& tile = m_cache.GridTile(m_mapping, *grid);
+    const int tileWidth = tile.GetWidth();
+    const int tileHeight = tile.GetHeight();
+    if (area.Width() <= 0 || area.Height() <= 0 || tileWidth <= 0 || tileHeight <= 0) {
+        return;
+    }
+    // Copies of one tile of dots, aligned on the chart's origin: a dot at a time would cost a
+    // call per grid point.
+    const wxDCClipper clipper(m_dc, ToWxRect(area));
+    const int firstX = origin.x + (area.left - origin.x) / tileWidth * tileWidth;
+    const int firstY = origin.y + (area.top - origin.y) / tileHeight * tileHeight;
+    for (int y = firstY; y < area.bottom; y += tileHeight) {
+        for (int x = firstX; x < area.right; x += tileWidth) {
+            m_dc.DrawBitmap(tile, x, y, false);
         }
     }
-    m_dc.DrawBitmap(wxBitmap(image), m_clip.left, m_clip.top, false);
 }
 
 void ChartPainter::Chart(const ActionChart& chart)

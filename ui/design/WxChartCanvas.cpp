@@ -2,10 +2,12 @@
 
 #include "ui/design/ChartMapping.h"
 #include "ui/design/DesignArt.h"
+#include "ui/design/DesignGrid.h"
 #include "ui/document/TextBridge.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>
+#include <wx/image.h>
 #include <wx/pen.h>
 
 #include <algorithm>
@@ -66,6 +68,43 @@ const wxBitmap& ChartArtCache::Icon(const QelBitmap& bitmap, int size)
     return found->second;
 }
 
+const wxBitmap& ChartArtCache::GridTile(const ChartMapping& mapping, const GridSettings& grid)
+{
+    // About 256 pixels a side; the cells' pixel sizes may differ by one where the zoom does not
+    // divide evenly, as the snapped positions do.
+    const int cellsX = std::max(256 / std::max(mapping.ScaleX(grid.width), 1), 1);
+    const int cellsY = std::max(256 / std::max(mapping.ScaleY(grid.height), 1), 1);
+    const std::string key = std::to_string(mapping.GetDeviceExtent().cx) + ',' +
+                            std::to_string(mapping.GetLogicalExtent().cx) + ',' +
+                            std::to_string(mapping.GetDeviceExtent().cy) + ',' +
+                            std::to_string(mapping.GetLogicalExtent().cy) + ',' +
+                            std::to_string(grid.width) + ',' + std::to_string(grid.height);
+    if (key == m_gridTileKey && m_gridTile.IsOk()) {
+        return m_gridTile;
+    }
+    const ChartSize logical = mapping.GetLogicalExtent();
+    const ChartMapping unscrolled({logical.cx - ChartMapping::kMargin,
+                                   logical.cy - ChartMapping::kMargin},
+                                  mapping.GetZoom());
+    const ChartPoint end = unscrolled.ToClient(ChartPoint{cellsX * grid.width, cellsY * grid.height});
+    const int width = std::max(end.x, 1);
+    const int height = std::max(end.y, 1);
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), 0xFF, 0xFF, 0xFF);
+    for (int row = 0; row < cellsY; ++row) {
+        for (int column = 0; column < cellsX; ++column) {
+            const ChartPoint dot =
+                unscrolled.ToClient(ChartPoint{column * grid.width, row * grid.height});
+            if (dot.x < width && dot.y < height) {
+                image.SetRGB(dot.x, dot.y, 128, 128, 128);
+            }
+        }
+    }
+    m_gridTile = wxBitmap(image);
+    m_gridTileKey = key;
+    return m_gridTile;
+}
+
 const wxFont& ChartArtCache::Font(const ChartFont& font, int pixelHeight)
 {
     auto found = m_fonts.find(pixelHeight);
@@ -74,6 +113,16 @@ const wxFont& ChartArtCache::Font(const ChartFont& font, int pixelHeight)
                     font.weight >= 700 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, false,
                     ToWx(font.face));
         found = m_fonts.emplace(pixelHeight, made).first;
+    }
+    return found->second;
+}
+
+int ChartArtCache::LineHeight(wxDC& dc, const ChartFont& font, int pixelHeight)
+{
+    auto found = m_lineHeights.find(pixelHeight);
+    if (found == m_lineHeights.end()) {
+        dc.SetFont(Font(font, pixelHeight));
+        found = m_lineHeights.emplace(pixelHeight, std::max(dc.GetCharHeight(), 1)).first;
     }
     return found->second;
 }
@@ -192,8 +241,11 @@ void WxChartCanvas::DrawText(std::string_view text, const ChartRect& box, const 
     if (!IsVisible(client) || pixelHeight < 1 || client.Width() <= 0) {
         return;
     }
-    m_dc.SetFont(m_cache.Font(font, pixelHeight));
-    const int lineHeight = std::max(m_dc.GetCharHeight(), 1);
+    const int lineHeight = m_cache.LineHeight(m_dc, font, pixelHeight);
+    const wxFont& wanted = m_cache.Font(font, pixelHeight);
+    if (!m_dc.GetFont().IsSameAs(wanted)) {
+        m_dc.SetFont(wanted);
+    }
     int y = client.top;
     for (const wxString& line : m_cache.Lines(m_dc, text, client.Width(), pixelHeight)) {
         if (y + lineHeight > client.bottom) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class ChartMapping;
+struct GridSettings;
 class wxDC;
 
 // What painting a chart keeps from one paint to the next: the plug-ins' icons as bitmaps and
@@ -20,6 +21,11 @@ class ChartArtCache {
 public:
     [[nodiscard]] const wxBitmap& Icon(const QelBitmap& bitmap, int size);
     [[nodiscard]] const wxFont& Font(const ChartFont& font, int pixelHeight);
+    // The height of a line of `font` at `pixelHeight` on `dc`.
+    [[nodiscard]] int LineHeight(wxDC& dc, const ChartFont& font, int pixelHeight);
+    // A picture of grid dots, whole grid cells at `mapping`'s zoom, the first dot at its
+    // top-left: tiled from the chart's origin it shows every grid point.
+    [[nodiscard]] const wxBitmap& GridTile(const ChartMapping& mapping, const GridSettings& grid);
     // `text` broken into lines that fit `width` pixels in `font` on `dc`; "\r\n" breaks too.
     [[nodiscard]] const std::vector<wxString>& Lines(wxDC& dc, std::string_view text, int width,
                                                      int pixelHeight);
@@ -27,7 +33,10 @@ public:
 private:
     std::unordered_map<uint64_t, wxBitmap> m_icons;
     std::unordered_map<int, wxFont> m_fonts;
+    std::unordered_map<int, int> m_lineHeights;
     std::unordered_map<std::string, std::vector<wxString>> m_lines;
+    wxBitmap m_gridTile;
+    std::string m_gridTileKey;
 };
 
 // ChartCanvas on a wx device context: chart units mapped to client pixels by `mapping`, with a
