@@ -20,8 +20,8 @@
 namespace {
 
 constexpr ChartPoint kPasteOffset{10, 10};
-// The fewest bytes a chart record holds per action: type, empty comment, position, next
-// number and owner id.
+// The fewest bytes a chart record holds per action (a project's chart or a clipboard block):
+// type, empty comment, position, next number and owner id.
 constexpr size_t kMinRecordSize = 2 + 1 + 8 + 4 + 4;
 
 // Counts one more chart running on the document for as long as it lives.
@@ -289,10 +289,22 @@ std::vector<uint8_t> ActionChart::WriteClipboard(const ActionArray& actions) con
 
 ActionArray ActionChart::ReadClipboard(std::span<const uint8_t> block)
 {
+    ObjectDocument* document = m_owner.GetDocument();
+    // The records name linked objects by the ids they had where they were copied; a linked
+    // object of this project inserted since its last save still has id 0 until numbered.
+    if (document) {
+        document->NumberLinkedObjects();
+    }
+    // Any program on the desktop may offer this format: the count is checked against the
+    // bytes before anything is made.
     Archive archive(block);
+    const auto count = static_cast<uint32_t>(archive.ReadInt());
+    if (count > archive.Remaining() / kMinRecordSize) {
+        throw ArchiveError(ArchiveError::Cause::Generic,
+                           "the block counts more actions than it can hold");
+    }
     ActionArray pasted;
     try {
-        const auto count = static_cast<uint32_t>(archive.ReadInt());
         for (uint32_t i = 0; i < count; ++i) {
             const int type = archive.ReadWord();
             Action* action = CreateAction(m_owner, type, {0, 0}, nullptr);
@@ -301,10 +313,6 @@ ActionArray ActionChart::ReadClipboard(std::span<const uint8_t> block)
             }
             pasted.Add(action);
             action->Serialize(archive);
-            const ChartPoint stored = action->GetPosition();
-            const ChartPoint moved = Action::ClampPosition(int64_t{stored.x} + kPasteOffset.x,
-                                                           int64_t{stored.y} + kPasteOffset.y);
-            action->MoveTo(moved.x, moved.y);
         }
     } catch (const ArchiveError&) {
         for (Action* action : pasted) {
@@ -315,7 +323,14 @@ ActionArray ActionChart::ReadClipboard(std::span<const uint8_t> block)
         }
         throw;
     }
-    if (ObjectDocument* document = m_owner.GetDocument()) {
+    // Moved only once every record was read, so that a refused block marks nothing modified.
+    for (Action* action : pasted) {
+        const ChartPoint stored = action->GetPosition();
+        const ChartPoint moved = Action::ClampPosition(int64_t{stored.x} + kPasteOffset.x,
+                                                       int64_t{stored.y} + kPasteOffset.y);
+        action->MoveTo(moved.x, moved.y);
+    }
+    if (document) {
         document->SetActionsEdited(1);
     }
     return pasted;

@@ -93,8 +93,10 @@ public:
     // the chart's actions first.
     [[nodiscard]] std::vector<uint8_t> WriteClipboard(const ActionArray& actions) const;
     // Adds the actions of a clipboard block, created for the chart's object, each at its
-    // stored position + (10, 10), without links; marks the actions edited. On ArchiveError
-    // the actions added so far are removed again before it is rethrown. Returns the new ones.
+    // stored position + (10, 10), without links; marks the actions edited. Numbers the linked
+    // objects first; an owner id binds only to a linked object of this chart's document. All or
+    // nothing: a count the bytes cannot hold, a short block or an unknown object or type throws
+    // ArchiveError with the chart as it was. Returns the new ones.
     ActionArray ReadClipboard(std::span<const uint8_t> block);
 
     // Deletes every action, the start action included, each releasing one reference of its

@@ -9,6 +9,7 @@
 #include "platform/SpawnProcessLauncher.h"
 #include "platform/StringTable.h"
 #include "platform/mixer/SdlMixer.h"
+#include "ui/design/DesignDocView.h"
 #include "ui/document/DocManager.h"
 #include "ui/frame/Frame.h"
 #include "ui/frame/MenuFactory.h"
@@ -234,9 +235,9 @@ bool App::CreateMainWindow()
     m_frame = new Frame(*m_docManager, *this);
     m_presentation = MakeTemplate(*m_docManager, kPresentationTemplateId,
                                   wxCLASSINFO(PresentDocView), wxTEMPLATE_VISIBLE);
-    // The design view comes with a later part of the program; its template is here already,
-    // hidden from File New and File Open alike.
-    m_design = MakeTemplate(*m_docManager, kDesignTemplateId, nullptr, wxTEMPLATE_INVISIBLE);
+    // Hidden from File New and File Open alike: View, Design opens it for a project.
+    m_design = MakeTemplate(*m_docManager, kDesignTemplateId, wxCLASSINFO(DesignDocView),
+                            wxTEMPLATE_INVISIBLE);
     SetTopWindow(m_frame);
     return true;
 }

@@ -93,3 +93,16 @@ void PickerCommand::Execute()
         m_project.ShowModified();
     }
 }
+
+void InsertQelCommand::Execute()
+{
+    Doc* doc = m_project.GetModel();
+    if (!doc) {
+        return;
+    }
+    const bool wasModified = doc->IsModified();
+    doc->OnInsertQel();
+    if (doc->IsModified() != wasModified) {
+        m_project.ShowModified();
+    }
+}

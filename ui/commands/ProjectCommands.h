@@ -93,3 +93,11 @@ public:
 private:
     Picker m_picker;
 };
+
+// Insert Qel: a linked object loaded from a file the user names, while the project does not
+// play.
+class InsertQelCommand final : public PageCommand {
+public:
+    using PageCommand::PageCommand;
+    void Execute() override;
+};

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-GridDialog::GridDialog(wxWindow* parent, const GridSettings& settings)
+GridDialog::GridDialog(wxWindow* parent, const GridValues& settings)
     : ExchangeDialog(parent, "Grid"), m_settings(settings)
 {
     auto* snap = new wxCheckBox(this, wxID_ANY, "Snap to grid", wxDefaultPosition, wxDefaultSize,

@@ -3,7 +3,7 @@
 #include "ui/dialogs/ExchangeDialog.h"
 
 // The grid of a chart editor as its dialog carries it. Sizes in pixels.
-struct GridSettings {
+struct GridValues {
     unsigned height = 0;
     int showGrid = 0; // 0 or 1
     int snap = 0;     // 0 or 1
@@ -16,10 +16,10 @@ class GridDialog final : public ExchangeDialog {
 public:
     static constexpr IntegerBounds kSizeBounds{3, 100};
 
-    GridDialog(wxWindow* parent, const GridSettings& settings);
+    GridDialog(wxWindow* parent, const GridValues& settings);
 
-    [[nodiscard]] const GridSettings& GetSettings() const { return m_settings; }
+    [[nodiscard]] const GridValues& GetSettings() const { return m_settings; }
 
 private:
-    GridSettings m_settings;
+    GridValues m_settings;
 };

@@ -46,19 +46,7 @@ ViewPresent* PresentDocView::GetPresent() const
 
 bool PresentDocView::OnClose(bool deleteWindow)
 {
-    auto* project = dynamic_cast<ProjectDocument*>(GetDocument());
-    if (!project) {
-        return true;
-    }
-    // Whatever a play still runs draws into this window or belongs to the document.
-    if (!project->GetModel().SaveModified()) {
-        return false;
-    }
-    if (project->GetViewsVector().size() > 1) {
-        // Another window still shows the document: only this one goes.
-        return true;
-    }
-    return wxView::OnClose(deleteWindow);
+    return ProjectDocument::CloseView(*this, deleteWindow);
 }
 
 void PresentDocView::OnDraw(wxDC* dc)

@@ -54,6 +54,23 @@ ProjectDocument* ProjectDocument::FromModel(const Doc& model)
     return nullptr;
 }
 
+bool ProjectDocument::CloseView(wxView& view, bool deleteWindow)
+{
+    auto* project = dynamic_cast<ProjectDocument*>(view.GetDocument());
+    if (!project) {
+        return true;
+    }
+    // Whatever a play still runs draws into this window or belongs to the document.
+    if (!project->GetModel().SaveModified()) {
+        return false;
+    }
+    if (project->GetViewsVector().size() > 1) {
+        // Another window still shows the document: only this one goes.
+        return true;
+    }
+    return view.wxView::OnClose(deleteWindow);
+}
+
 bool ProjectDocument::OnNewDocument()
 {
     // Without its project object there is no project to make; the loader has spoken already.

@@ -21,6 +21,10 @@ public:
     // The wx document whose model is `model`, nullptr when none.
     [[nodiscard]] static ProjectDocument* FromModel(const Doc& model);
 
+    // A window of a project closes: never while the project is in play (message 2203), and
+    // the document closes with it only when it is the document's last view. The views' OnClose.
+    static bool CloseView(wxView& view, bool deleteWindow);
+
     bool OnNewDocument() override;
     bool OnSaveModified() override;
     // Refused while the project plays (a key can ask for them when the menu cannot).

@@ -11,6 +11,7 @@
 #include "ui/commands/ProgramCommands.h"
 #include "ui/commands/ProjectCommands.h"
 #include "ui/frame/CommandIds.h"
+#include "ui/design/DesignDocView.h"
 #include "ui/document/DocManager.h"
 #include "ui/app/HelpBook.h"
 #include "ui/document/PresentDocView.h"
@@ -168,12 +169,13 @@ void Frame::MakeCommands()
     }
     // Entries after the 21st are shown but have no command.
     m_commands.Add(Cmd::ToolsLast + 1, Cmd::ToolsEnd, std::make_unique<UnavailableCommand>());
-    // No meaning with tabbed project windows, or their windows come later.
-    // The wizard and the pickers too: a command that does nothing when chosen is no command.
+    // No meaning with tabbed project windows, or their windows come later (a command that does
+    // nothing when chosen is no command). Remove Qel belongs to the design window's palette,
+    // which answers it first while it is active.
     for (int command : std::initializer_list<int>{
              Cmd::Cascade, Cmd::Tile, Cmd::ArrangeIcons, Cmd::Split, Cmd::CancelDrag, Cmd::Options,
-             Cmd::TipOfTheDay, Cmd::InsertQel, Cmd::RemoveQel, Cmd::QelProperties,
-             Cmd::Publish, Cmd::Send, Cmd::Wizard}) {
+             Cmd::TipOfTheDay, Cmd::RemoveQel, Cmd::QelProperties, Cmd::Publish, Cmd::Send,
+             Cmd::Wizard}) {
         m_commands.Add(command, std::make_unique<UnavailableCommand>());
     }
 }
@@ -188,6 +190,7 @@ void Frame::MakeProjectCommands()
     m_commands.Add(Cmd::CreateHtmlFile, std::make_unique<CreateHtmlFileCommand>(project));
     m_commands.Add(Cmd::BrowserPreview,
                    std::make_unique<PreviewCommand>(project, m_app.GetLauncher()));
+    m_commands.Add(Cmd::InsertQel, std::make_unique<InsertQelCommand>(project));
     m_commands.Add(Cmd::Variables,
                    std::make_unique<PickerCommand>(project, PickerCommand::Picker::Variables));
     m_commands.Add(Cmd::Functions,
@@ -426,6 +429,9 @@ void Frame::OnIdle(wxIdleEvent& event)
 MenuKind Frame::WantedMenuKind() const
 {
     wxView* view = m_manager.GetCurrentView();
+    if (dynamic_cast<DesignDocView*>(view)) {
+        return MenuKind::Design;
+    }
     if (!view || !dynamic_cast<PresentDocView*>(view)) {
         return m_manager.GetDocumentsVector().empty() ? MenuKind::NoProject : m_menuKind;
     }

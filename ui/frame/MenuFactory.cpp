@@ -31,6 +31,17 @@ constexpr Item kExit{57665, "E&xit"};
 constexpr Item kWizard{33121, "&Wizard..."};
 constexpr Item kQelProperties{33144, "&Qel Properties..."};
 constexpr Item kGap{kSeparator, ""};
+constexpr Item kVariables{33108, "&Variables..."};
+constexpr Item kFunctions{33109, "&Functions..."};
+constexpr Item kCut{57635, "Cu&t\tCtrl+X"};
+constexpr Item kCopy{57634, "&Copy\tCtrl+C"};
+constexpr Item kPaste{57637, "&Paste\tCtrl+V"};
+constexpr Item kDelete{57632, "Delete\tDel"};
+constexpr Item kConnect{33111, "Connect"};
+constexpr Item kConnectCondition{33113, "Connect Condition"};
+constexpr Item kBreak{33112, "&Break Connection"};
+constexpr Item kComment{33153, "Comment..."};
+constexpr Item kActionProperties{33142, "&Action Properties...\tAlt+Enter"};
 
 // The text of an item: its label, then the frame's key for its command, if it has one.
 wxString ItemText(const Item& item, int id)
@@ -74,13 +85,25 @@ wxMenu* ProjectFilePopup()
                   {57612, "Sen&d..."}, kGap, kExit});
 }
 
+void AppendDesignPopups(wxMenuBar& bar)
+{
+    bar.Append(Popup({kCut, kCopy, kPaste, kDelete, kGap, kWizard, kGap, {33104, "&Insert Qel..."},
+                      {33105, "&Remove Qel"}, kGap, kConnect, kConnectCondition, kBreak, kGap,
+                      kVariables, kFunctions, kGap, kComment, kGap, kActionProperties,
+                      {33144, "Qel Properties..."}}),
+               "&Edit");
+    bar.Append(Popup({{33101, "&Presentation"}, {33103, "&Design"}, kGap, {33120, "Zoom &In"},
+                      {33119, "Zoom &Out"}, kGap, {33122, "&Grid..."}}),
+               "&View");
+}
+
 void AppendProjectPopups(wxMenuBar& bar, MenuKind kind)
 {
     bar.Append(ProjectFilePopup(), "&File");
-    if (kind == MenuKind::PresentationExpert) {
-        bar.Append(Popup({kWizard, kGap, {33108, "&Variables..."}, {33109, "&Functions..."}, kGap,
-                          kQelProperties}),
-                   "&Edit");
+    if (kind == MenuKind::Design) {
+        AppendDesignPopups(bar);
+    } else if (kind == MenuKind::PresentationExpert) {
+        bar.Append(Popup({kWizard, kGap, kVariables, kFunctions, kGap, kQelProperties}), "&Edit");
         bar.Append(Popup({{33101, "Presentation"}, {33103, "Design"}}), "&View");
     } else {
         bar.Append(Popup({kWizard, kGap, kQelProperties}), "&Edit");
@@ -135,6 +158,24 @@ wxMenu* MenuFactory::CreatePresentationContextMenu()
 {
     return Popup({{33106, "&Play"}, {33115, "&Browser Preview"}, kGap, kWizard, kGap,
                   kQelProperties});
+}
+
+wxMenu* MenuFactory::CreateChartContextMenu()
+{
+    return Popup({kCut, kCopy, kPaste, kDelete, kGap, kConnect, kConnectCondition, kBreak, kGap,
+                  kComment, kGap, kActionProperties});
+}
+
+wxMenu* MenuFactory::CreatePaletteContextMenu()
+{
+    return Popup({{33104, "&Insert Qel..."}, {33105, "&Remove Qel"}, kGap,
+                  {33144, "Qel &Properties..."}});
+}
+
+std::vector<wxAcceleratorEntry> MenuFactory::DesignAccelerators()
+{
+    return {wxAcceleratorEntry(wxACCEL_NORMAL, WXK_DELETE, Cmd::FromNumber(57632)),
+            wxAcceleratorEntry(wxACCEL_ALT, WXK_RETURN, Cmd::FromNumber(33142))};
 }
 
 std::vector<wxAcceleratorEntry> MenuFactory::PresentationAccelerators()

@@ -9,9 +9,9 @@ class wxMenu;
 class wxMenuBar;
 struct ToolsMenu;
 
-// The menus the main window shows: while no project window is open, and for a presentation
-// window at the Beginner or the Expert user level.
-enum class MenuKind { NoProject, PresentationBeginner, PresentationExpert };
+// The menus the main window shows: while no project window is open, for a presentation
+// window at the Beginner or the Expert user level, and for a design window.
+enum class MenuKind { NoProject, PresentationBeginner, PresentationExpert, Design };
 
 // Builds the program's menus, accelerators and context menus from their tables.
 class MenuFactory {
@@ -21,6 +21,11 @@ public:
     [[nodiscard]] static wxMenuBar* CreateMenuBar(MenuKind kind, const ToolsMenu& tools);
     // The presentation view's context menu.
     [[nodiscard]] static wxMenu* CreatePresentationContextMenu();
+    // The context menus of the chart editor and of the action palette.
+    [[nodiscard]] static wxMenu* CreateChartContextMenu();
+    [[nodiscard]] static wxMenu* CreatePaletteContextMenu();
+    // The design window's own keys, looked up before the frame's.
+    [[nodiscard]] static std::vector<wxAcceleratorEntry> DesignAccelerators();
     // The keys of every window (the main frame's table).
     [[nodiscard]] static std::vector<wxAcceleratorEntry> FrameAccelerators();
     // The presentation window's own keys, looked up before the frame's.

@@ -315,6 +315,69 @@ TEST_F(ActionChartTest, AFailedPasteTakesBackWhatItAdded)
     EXPECT_TRUE(doc.RemoveLinkedObject(lamp));
 }
 
+TEST_F(ActionChartTest, TheBlockOfAStopActionIsItsCountTypeAndRecord)
+{
+    Action* stop = Chart().CreateAction(Project(), 11, {40, 100}, nullptr);
+    ASSERT_NE(stop, nullptr);
+    ActionArray copied;
+    copied.Add(stop);
+    const std::vector<uint8_t> block = Chart().WriteClipboard(copied);
+    EXPECT_EQ(block, Bytes().Int(1).Word(11).Record("", {40, 100}, -1, 0).data);
+    EXPECT_EQ(block.size(), 23u);
+}
+
+// A block any program may have offered: nothing of it is pasted unless all of it reads.
+TEST_F(ActionChartTest, ABlockThatDoesNotReadLeavesTheChartAsItWas)
+{
+    const std::vector<uint8_t> stop = Bytes().Int(1).Word(11).Record("", {40, 100}, -1, 0).data;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> block;
+    };
+    const Case cases[] = {
+        {"no count", {1, 0}},
+        {"truncated record", std::vector<uint8_t>(stop.begin(), stop.end() - 1)},
+        {"huge count", Bytes().Int(-1).Word(11).Record("", {40, 100}, -1, 0).data},
+        {"count above the records",
+         Bytes().Int(3).Word(11).Record("", {40, 100}, -1, 0).Word(11).Record("", {0, 0}, -1, 0)
+             .data},
+        // A built-in action of a missing object pastes without one, as it loads; a plug-in
+        // action cannot be read past.
+        {"missing object second", Bytes().Int(2).Word(11).Record("", {40, 100}, -1, 0).Word(21)
+                                      .Record("", {0, 0}, -1, 5).data},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(Chart().ReadClipboard(c.block), ArchiveError) << c.name;
+        EXPECT_EQ(Chart().GetActionCount(), 1) << c.name;
+        EXPECT_FALSE(doc.IsModified()) << c.name;
+        EXPECT_EQ(doc.GetActionsEdited(), 0) << c.name;
+    }
+    EXPECT_EQ(Chart().ReadClipboard(stop).GetSize(), 1);
+}
+
+// Copied in one project, pasted into another whose linked object was inserted but never saved.
+TEST_F(ActionChartTest, APasteBindsToTheReceivingProjectsLinkedObjectUnsavedOrNot)
+{
+    QelInstance& lamp = AddLinked();
+    Action& lit = Add(lamp, 21, {30, 90}, 3);
+    ActionArray copied;
+    copied.Add(&lit);
+    const std::vector<uint8_t> block = Chart().WriteClipboard(copied);
+
+    FakeServices otherServices;
+    Doc other(otherServices.services);
+    ASSERT_TRUE(other.LoadProjectObject(TestPluginPath("Recorder")));
+    QelInstance* otherLamp = other.AddLinkedObject(TestPluginPath("RecorderB"));
+    ASSERT_NE(otherLamp, nullptr);
+    ASSERT_EQ(otherLamp->GetId(), 0);
+    const ActionArray pasted = other.GetProjectObject().GetChart(0)->ReadClipboard(block);
+    ASSERT_EQ(pasted.GetSize(), 1);
+    EXPECT_EQ(pasted.GetAt(0)->GetOwner(), otherLamp);
+    EXPECT_EQ(otherLamp->GetReferenceCount(), 1);
+    EXPECT_EQ(lamp.GetReferenceCount(), 1);
+    ASSERT_TRUE(other.GetProjectObject().GetChart(0)->DeleteAction(*pasted.GetAt(0)));
+}
+
 TEST_F(ActionChartTest, ObjectsAreNumberedBeforeAnyRecordIsWritten)
 {
     QelInstance& first = AddLinked("First");

@@ -151,7 +151,7 @@ TEST_F(InsertQelTest, EscapeAndCancelAddNothingAndTheBrowsedPathIsKept)
 }
 
 // Runs the grid dialog as its caller does: the settings change only when it ends with OK.
-GridSettings EditGrid(const GridSettings& settings)
+GridValues EditGrid(const GridValues& settings)
 {
     GridDialog dialog(nullptr, settings);
     return dialog.ShowModal() == wxID_OK ? dialog.GetSettings() : settings;
@@ -159,8 +159,8 @@ GridSettings EditGrid(const GridSettings& settings)
 
 TEST_F(DialogWindowTest, TheGridDialogChecksHeightBeforeWidthAndFocusesTheFailingField)
 {
-    const GridSettings start{10, 1, 0, 20};
-    GridSettings result;
+    const GridValues start{10, 1, 0, 20};
+    GridValues result;
     driver.Add("open", [&] {
         wxDialog& grid = *driver.Top();
         EXPECT_EQ(Edit(grid, 5303).GetValue(), "20");
@@ -220,8 +220,8 @@ void CancelAfterTyping(ModalDriver& driver, int field, const CancelCase& c)
 TEST_F(DialogWindowTest, EscapeAndCancelLeaveTheGridAndTheCommentAsTheyWere)
 {
     for (const CancelCase& c : kCancels) {
-        const GridSettings start{10, 1, 0, 20};
-        GridSettings result;
+        const GridValues start{10, 1, 0, 20};
+        GridValues result;
         ModalDriver grid;
         CancelAfterTyping(grid, 5304, c);
         EXPECT_EQ(grid.Run([&] { result = EditGrid(start); }), "") << c.row;

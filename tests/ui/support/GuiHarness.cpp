@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/toplevel.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>

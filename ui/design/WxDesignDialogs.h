@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/design/DesignServices.h"
+
+class wxWindow;
+
+// The design window's small dialogs over the program's Grid and Comment dialogs, parented to
+// the design window. An object has no property pages yet, so the palette offers none.
+class WxDesignDialogs final : public DesignDialogs {
+public:
+    explicit WxDesignDialogs(wxWindow& parent) : m_parent(parent) {}
+
+    bool EditGrid(GridSettings& grid) override;
+    bool EditComment(std::string& comment) override;
+    [[nodiscard]] bool HasObjectProperties() const override { return false; }
+    bool EditObjectProperties(QelInstance& /*object*/) override { return false; }
+
+private:
+    wxWindow& m_parent;
+};
