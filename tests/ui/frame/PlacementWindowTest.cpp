@@ -251,8 +251,9 @@ int main(int argc, char** argv)
         // pass during the first show under a window manager, and only then.
         std::vector<std::unique_ptr<gui::ToleratedWarning>> firstShow;
         if (manager != 0) {
-            for (const char* fragment : {"gtk_distribute_natural_allocation", "while allocating gadget",
-                                         "gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkNotebook"}) {
+            for (const char* fragment :
+                 {"gtk_distribute_natural_allocation", "while allocating gadget",
+                  "gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkNotebook"}) {
                 firstShow.push_back(std::make_unique<gui::ToleratedWarning>(fragment));
             }
         }
