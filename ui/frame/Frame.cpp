@@ -46,6 +46,8 @@ constexpr int kBrowserFailedMessage = 2220;
 constexpr int kIndicatorIds[] = {59137, 59138, 59139};
 constexpr int kCloseRetryMilliseconds = 20;
 constexpr int kPlacementDelayMilliseconds = 50;
+// How long the window manager gets to bring the frame where and how it was asked to be.
+constexpr int kPlacementSettleMilliseconds = 2000;
 constexpr int kIndicatorIntervalMilliseconds = 250;
 
 // Toolbar 1004; 0 is a gap.
@@ -310,7 +312,32 @@ void Frame::FinishInitialShow()
     } else if (m_initialShowCommand == WindowPlacement::kShowMinimized) {
         Iconize();
     }
+    m_awaitedShowCommand = m_initialShowCommand;
+    m_placementDeadline = wxGetLocalTimeMillis() + kPlacementSettleMilliseconds;
     m_initialShowCommand = 0;
+}
+
+bool Frame::IsPlaced()
+{
+    if (m_awaitedShowCommand == 0) {
+        return true;
+    }
+    // On its way the frame passes through sizes and positions of the window manager's and
+    // GTK's own (a stand-in size before the first show, the manager's own spot for a new
+    // window); none of them is the normal rectangle.
+    const bool there = m_awaitedShowCommand == WindowPlacement::kShowMaximized ? IsMaximized()
+                       : m_awaitedShowCommand == WindowPlacement::kShowMinimized
+                           ? true
+                           : GetRect() == m_normalRect;
+    if (!there && m_awaitedShowCommand == WindowPlacement::kShowNormal &&
+        GetPosition() != m_normalRect.GetPosition()) {
+        // Put where the manager wanted after the position was asked: ask again.
+        SetPosition(m_normalRect.GetPosition());
+    }
+    if (there || wxGetLocalTimeMillis() > m_placementDeadline) {
+        m_awaitedShowCommand = 0;
+    }
+    return m_awaitedShowCommand == 0;
 }
 
 WindowPlacement Frame::CurrentPlacement() const
@@ -333,22 +360,14 @@ WindowPlacement Frame::CurrentPlacement() const
 void Frame::RememberNormalRect()
 {
     // Until the initial placement is done, the frame is not where it is going to be.
-    if (m_initialShowCommand != 0 || !IsShown() || IsIconized()) {
+    if (m_initialShowCommand != 0 || !IsShown() || IsIconized() || !IsPlaced()) {
         return;
     }
     if (IsMaximized()) {
         m_wasMaximized = true;
         return;
     }
-    if (m_wasMaximized) {
-        // Restored: to the normal rectangle, whatever the window manager remembers (a frame
-        // first shown maximised has no restored size of its own there).
-        m_wasMaximized = false;
-        if (GetRect() != m_normalRect) {
-            SetSize(m_normalRect);
-        }
-        return;
-    }
+    m_wasMaximized = false;
     m_normalRect = GetRect();
 }
 
@@ -399,10 +418,7 @@ void Frame::UpdateTitle()
 void Frame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (m_wasMaximized && !IsMaximized()) {
-        // The window manager may report the restored size before the restored state.
-        RememberNormalRect();
-    }
+    RememberNormalRect();
     UpdateMenuBar();
     UpdateTitle();
     m_windowList.Refresh(GetMenuBar(), ChildFrames());

@@ -79,6 +79,8 @@ private:
     void RememberNormalRect();
     void OnFirstShown(wxShowEvent& event);
     void FinishInitialShow();
+    // True once the frame is where and how the initial placement asked (or has stopped waiting).
+    [[nodiscard]] bool IsPlaced();
     [[nodiscard]] PresentDocView* FindPresentView(ProjectDocument& document) const;
     void CloseWhenPlaysHaveUnwound();
     void BindEvents();
@@ -108,6 +110,9 @@ private:
     // The show command the initial placement still has to apply once the frame is on screen;
     // 0 when there is none.
     unsigned m_initialShowCommand = 0;
+    // The show command the window manager is still to carry out, until the deadline.
+    unsigned m_awaitedShowCommand = 0;
+    wxLongLong m_placementDeadline = 0;
     wxLongLong m_indicatorsShown = 0;
     std::unique_ptr<HelpBook> m_help;
     CommandTable m_commands;

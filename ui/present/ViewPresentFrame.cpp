@@ -14,17 +14,31 @@
 
 #include <algorithm>
 
+namespace {
+
+// A tab's size: about what the main window's client area gives it (the tab bar takes a little
+// of it later). Made at the toolkit's default size of 20 x 20 instead, its first layout would
+// leave the console no height at all, and GTK's scroll bars complain when they are laid out
+// at that size later. The main window's own client window may not be laid out yet.
+wxSize PageSize(const wxMDIParentFrame& parent)
+{
+    const wxSize area = parent.GetClientSize();
+    return {std::max(area.x, 1), std::max(area.y, 1)};
+}
+
+} // namespace
+
 ViewPresentFrame::ViewPresentFrame(wxDocument* document, wxView* view, wxMDIParentFrame* parent,
                                    Doc& model)
-    : wxDocMDIChildFrame(document, view, parent, wxID_ANY, wxEmptyString)
+    : wxDocMDIChildFrame(document, view, parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                         PageSize(*parent))
 {
     // Tabs cannot be maximised or restored; the shared state is read and passed on all the same.
     static_cast<void>(ChildFrameShowState::Get(wxGetApp().GetSettings()));
-    const int height = std::max(parent->GetClientSize().GetHeight(), 1);
+    const wxSize size = GetClientSize();
     // Made at the size it will have: split while still at the default size, the console would
     // be given a negative height, which GTK's scroll bars complain about.
-    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition,
-                                      wxSize(std::max(parent->GetClientSize().GetWidth(), 1), height),
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, size,
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(kMinimumViewHeight);
     // The view keeps its height; the console takes what a resize gives or takes (the size
@@ -32,7 +46,7 @@ ViewPresentFrame::ViewPresentFrame(wxDocument* document, wxView* view, wxMDIPare
     m_splitter->SetSashGravity(0.0);
     m_present = new ViewPresent(m_splitter, model, *this);
     m_output = new ViewOutput(m_splitter, model);
-    m_splitter->SplitHorizontally(m_present, m_output, height - height / 3);
+    m_splitter->SplitHorizontally(m_present, m_output, size.y - size.y / 3);
     m_statusLine = new wxStatusBar(this, wxID_ANY, wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP);
     m_statusLine->SetFieldsCount(1);
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -331,6 +331,11 @@ TEST_F(WindowTest, SaveAsAddsTheExtensionAndAsksBeforeReplacingAndOpenOffersAllF
     EXPECT_EQ(wildcard, "Lumbra Project Files (*.lbp)|*.lbp|All Files (*.*)|*.*");
     project.SetTitle(wxFileName(started).GetFullName());
     project.SetFilename(started, true);
+    // GTK's file chooser, made and destroyed here without being shown (the dialogs are
+    // answered by the test), still finishes reading the folder afterwards and then asks its
+    // destroyed list for its selection. That is inside GTK; it is let pass here, and only here.
+    const gui::ToleratedWarning destroyedChooser("assertion 'GTK_IS_TREE_");
+    PumpUntil([] { return false; }, 1);
 }
 
 TEST_F(WindowTest, APlayingProjectAnswersClickKeyAndTimerAndRefusesToClose)
@@ -784,7 +789,7 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    gui::FailOnToolkitWarnings(gui::StartupWarnings::Print);
+    gui::FailOnToolkitWarnings(gui::StartupWarnings::Fail);
     const pid_t display = gui::StartProgramDisplay();
     // The program finds its plug-in, fonts and help beside itself, as an install would.
     SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");

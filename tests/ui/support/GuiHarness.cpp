@@ -212,9 +212,10 @@ int RunTestsInApplication(std::vector<std::string> arguments, const std::functio
         }
         if (wxWindow* top = wxTheApp->GetTopWindow()) {
             top->Close(true);
-            // Gone, not only due to go: the application's exit frees what its windows use.
-            PumpUntil([] { return wxTopLevelWindows.empty(); }, 5);
         }
+        // Gone, not only due to go (also a frame a test closed): the application's exit frees
+        // what its windows use.
+        PumpUntil([] { return wxTopLevelWindows.empty(); }, 5);
         wxTheApp->OnExit();
     }
     wxEntryCleanup();
