@@ -401,7 +401,7 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    gui::FailOnToolkitWarnings(gui::StartupWarnings::Fail);
+    gui::FailOnToolkitWarnings();
     const pid_t display = gui::StartProgramDisplay();
     SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
     char pattern[] = "/tmp/lumbra-menus-XXXXXX";

@@ -789,7 +789,7 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    gui::FailOnToolkitWarnings(gui::StartupWarnings::Fail);
+    gui::FailOnToolkitWarnings();
     const pid_t display = gui::StartProgramDisplay();
     // The program finds its plug-in, fonts and help beside itself, as an install would.
     SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");

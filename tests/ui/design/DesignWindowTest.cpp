@@ -347,7 +347,7 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    gui::FailOnToolkitWarnings(gui::StartupWarnings::Print);
+    gui::FailOnToolkitWarnings();
     const pid_t display = gui::StartOwnDisplay();
     setenv("GDK_BACKEND", "x11", 1);
     setenv("NO_AT_BRIDGE", "1", 1);

@@ -221,7 +221,7 @@ int main(int argc, char** argv)
         windowManager = windowManager || std::strcmp(argv[i], "--window-manager") == 0;
         g_maximizedAtClose = g_maximizedAtClose && std::strcmp(argv[i], "--closed-normal") != 0;
     }
-    gui::FailOnToolkitWarnings(gui::StartupWarnings::Fail);
+    gui::FailOnToolkitWarnings();
     const pid_t display = gui::StartOwnDisplay();
     const pid_t manager = windowManager ? gui::StartWindowManager() : 0;
     if (windowManager && manager == 0) {

@@ -90,20 +90,7 @@ GLogWriterOutput OnLog(GLogLevelFlags level, const GLogField* fields, gsize coun
 
 // What the toolkit said between tests fails the next one to start.
 class WarningListener final : public ::testing::EmptyTestEventListener {
-public:
-    explicit WarningListener(StartupWarnings startup) : m_startup(startup) {}
-
-private:
-    void OnTestStart(const ::testing::TestInfo& /*info*/) override
-    {
-        if (std::exchange(m_first, false) && m_startup == StartupWarnings::Print) {
-            static_cast<void>(TakeToolkitWarnings());
-        }
-        ReportPending();
-    }
-
-    StartupWarnings m_startup;
-    bool m_first = true;
+    void OnTestStart(const ::testing::TestInfo& /*info*/) override { ReportPending(); }
 };
 
 class PendingCheck final : public ::testing::Environment {
@@ -130,11 +117,11 @@ ToleratedWarning::~ToleratedWarning()
     g_tolerated.pop_back();
 }
 
-void FailOnToolkitWarnings(StartupWarnings startup)
+void FailOnToolkitWarnings()
 {
     wxSetAssertHandler(OnAssert);
     g_log_set_writer_func(OnLog, nullptr, nullptr);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new WarningListener(startup));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WarningListener);
     ::testing::AddGlobalTestEnvironment(new PendingCheck);
 }
 

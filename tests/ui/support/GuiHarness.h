@@ -47,14 +47,10 @@ pid_t StartProgramDisplay();
 int RunTestsInApplication(std::vector<std::string> arguments,
                           const std::function<int()>& tests = [] { return RUN_ALL_TESTS(); });
 
-// What becomes of the toolkit's complaints made before the first test starts (while the program
-// starts up): failures like all others, or only printed.
-enum class StartupWarnings { Fail, Print };
-
 // From now on, a wx assertion or a critical or warning logged by GTK, GDK or GLib fails the test
 // that is running (or, outside any test, is counted and fails the next one to start), with the
 // message. Install once, before the toolkit starts.
-void FailOnToolkitWarnings(StartupWarnings startup = StartupWarnings::Fail);
+void FailOnToolkitWarnings();
 // The messages seen so far and not yet reported, for a test that expects one; taking them means
 // they fail nothing.
 std::vector<std::string> TakeToolkitWarnings();
