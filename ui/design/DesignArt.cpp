@@ -2,6 +2,7 @@
 
 #include "platform/Surface.h"
 #include "ui/design/DesignCommands.h"
+#include "ui/wx/SurfaceBitmap.h"
 
 #include <wx/image.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kButtonWidth = 40;
 constexpr int kButtonHeight = 32;
-constexpr uint32_t kMask = 0xFF00FF;
+constexpr uint32_t kMask = kPictureMask;
 constexpr uint32_t kInk = 0x282828;
 constexpr uint32_t kPaper = 0xFAFAF0;
 constexpr uint32_t kBlue = 0x1E50BE;
@@ -76,22 +77,6 @@ void DrawGrid(Surface& surface)
     Box(surface, 12, 9, 26, 20, kGreen);
 }
 
-wxBitmap ToBitmap(const Surface& surface)
-{
-    wxImage image(surface.Width(), surface.Height(), false);
-    unsigned char* rgb = image.GetData();
-    for (int y = 0; y < surface.Height(); ++y) {
-        const uint32_t* row = surface.Row(y);
-        for (int x = 0; x < surface.Width(); ++x) {
-            *rgb++ = static_cast<unsigned char>(row[x] >> 16);
-            *rgb++ = static_cast<unsigned char>(row[x] >> 8);
-            *rgb++ = static_cast<unsigned char>(row[x]);
-        }
-    }
-    image.SetMaskColour(0xFF, 0x00, 0xFF);
-    return wxBitmap(image);
-}
-
 } // namespace
 
 wxBitmap DesignArt::Button(int command)
@@ -106,7 +91,7 @@ wxBitmap DesignArt::Button(int command)
     case DesignCmd::Grid: DrawGrid(surface); break;
     default: break;
     }
-    return ToBitmap(surface);
+    return MaskedBitmap(surface);
 }
 
 wxBitmap DesignArt::ChartMark()
@@ -115,7 +100,7 @@ wxBitmap DesignArt::ChartMark()
     Box(surface, 2, 1, 10, 6, kPaper);
     Box(surface, 6, 10, 14, 15, kPaper);
     surface.FillRect(5, 6, 7, 12, kBlue);
-    return ToBitmap(surface);
+    return MaskedBitmap(surface);
 }
 
 wxBitmap DesignArt::Icon(const QelBitmap* bitmap, IconMask mask, int size)

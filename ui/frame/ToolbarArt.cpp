@@ -2,6 +2,7 @@
 
 #include "platform/Surface.h"
 #include "ui/frame/CommandIds.h"
+#include "ui/wx/SurfaceBitmap.h"
 
 #include <wx/image.h>
 
@@ -14,7 +15,7 @@
 // stands before the window is shown.
 namespace {
 
-constexpr uint32_t kMask = 0xFF00FF;
+constexpr uint32_t kMask = kPictureMask;
 constexpr uint32_t kInk = 0x282828;
 constexpr uint32_t kGreen = 0x149628;
 constexpr uint32_t kDarkGreen = 0x0C5A18;
@@ -123,22 +124,6 @@ void DrawExpert(Surface& surface)
     ThickLine(surface, 33, 12, 33, 24, kGold);
 }
 
-wxBitmap ToBitmap(const Surface& surface)
-{
-    wxImage image(surface.Width(), surface.Height(), false);
-    unsigned char* rgb = image.GetData();
-    for (int y = 0; y < surface.Height(); ++y) {
-        const uint32_t* row = surface.Row(y);
-        for (int x = 0; x < surface.Width(); ++x) {
-            *rgb++ = static_cast<unsigned char>(row[x] >> 16);
-            *rgb++ = static_cast<unsigned char>(row[x] >> 8);
-            *rgb++ = static_cast<unsigned char>(row[x]);
-        }
-    }
-    image.SetMaskColour(0xFF, 0x00, 0xFF);
-    return wxBitmap(image);
-}
-
 } // namespace
 
 wxBitmap ToolbarArt::Button(int command)
@@ -155,7 +140,7 @@ wxBitmap ToolbarArt::Button(int command)
     case Cmd::ExpertMode: DrawExpert(surface); break;
     default: break;
     }
-    return ToBitmap(surface);
+    return MaskedBitmap(surface);
 }
 
 wxIcon ToolbarArt::ProgramIcon(int size)
@@ -173,6 +158,6 @@ wxIcon ToolbarArt::ProgramIcon(int size)
                             lights[static_cast<size_t>(x / step) % lights.size()]);
     }
     wxIcon icon;
-    icon.CopyFromBitmap(ToBitmap(surface));
+    icon.CopyFromBitmap(MaskedBitmap(surface));
     return icon;
 }

@@ -13,6 +13,7 @@
 #include "ui/present/ViewPresent.h"
 #include "ui/present/ViewPresentFrame.h"
 #include "ui/support/GuiHarness.h"
+#include "ui/support/ProgramRun.h"
 #include "util/Utility.h"
 
 #include <gtest/gtest.h>
@@ -37,30 +38,17 @@
 
 namespace {
 
+using gui::MainFrame;
+using gui::CurrentProject;
+using gui::SendCommand;
+
 namespace fs = std::filesystem;
 using gui::PumpUntil;
 using gui::Steps;
 
-Frame& MainFrame()
-{
-    return *wxGetApp().GetFrame();
-}
-
-ProjectDocument* CurrentProject()
-{
-    return dynamic_cast<ProjectDocument*>(wxGetApp().GetDocManager()->GetCurrentDocument());
-}
-
 size_t ProjectCount()
 {
     return wxGetApp().GetDocManager()->GetDocumentsVector().size();
-}
-
-void SendCommand(int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(&MainFrame());
-    MainFrame().GetEventHandler()->ProcessEvent(event);
 }
 
 wxMenu& Popup(const wxString& title)

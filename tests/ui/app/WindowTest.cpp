@@ -69,6 +69,11 @@
 
 namespace {
 
+using gui::MainFrame;
+using gui::CurrentProject;
+using gui::SendCommand;
+using gui::IsEnabled;
+
 namespace fs = std::filesystem;
 using gui::Clock;
 
@@ -87,16 +92,6 @@ using gui::PumpOnce;
 using gui::PumpUntil;
 using gui::Steps;
 
-Frame& MainFrame()
-{
-    return *wxGetApp().GetFrame();
-}
-
-ProjectDocument* CurrentProject()
-{
-    return dynamic_cast<ProjectDocument*>(wxGetApp().GetDocManager()->GetCurrentDocument());
-}
-
 ViewPresentFrame* PresentFrameOf(ProjectDocument& project)
 {
     for (wxView* view : project.GetViewsVector()) {
@@ -105,21 +100,6 @@ ViewPresentFrame* PresentFrameOf(ProjectDocument& project)
         }
     }
     return nullptr;
-}
-
-void SendCommand(int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(&MainFrame());
-    MainFrame().GetEventHandler()->ProcessEvent(event);
-}
-
-bool IsEnabled(int id)
-{
-    wxUpdateUIEvent event(id);
-    event.SetEventObject(&MainFrame());
-    MainFrame().GetEventHandler()->ProcessEvent(event);
-    return !event.GetSetEnabled() || event.GetEnabled();
 }
 
 // One line of the recorder's log that says action `type` ran.

@@ -25,6 +25,7 @@
 #include "ui/frame/CommandIds.h"
 #include "ui/frame/Frame.h"
 #include "ui/support/GuiHarness.h"
+#include "ui/support/ProgramRun.h"
 #include "util/Utility.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,11 @@
 
 namespace {
 
+using gui::MainFrame;
+using gui::CurrentProject;
+using gui::SendCommand;
+using gui::IsEnabled;
+
 namespace fs = std::filesystem;
 using gui::PumpOnce;
 using gui::PumpUntil;
@@ -49,31 +55,6 @@ using gui::Steps;
 fs::path g_folder;
 // The Output action: run, it writes its text (none yet) to the status line.
 constexpr int kOutputAction = 9;
-
-Frame& MainFrame()
-{
-    return *wxGetApp().GetFrame();
-}
-
-ProjectDocument* CurrentProject()
-{
-    return dynamic_cast<ProjectDocument*>(wxGetApp().GetDocManager()->GetCurrentDocument());
-}
-
-void SendCommand(int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(&MainFrame());
-    MainFrame().GetEventHandler()->ProcessEvent(event);
-}
-
-bool IsEnabled(int id)
-{
-    wxUpdateUIEvent event(id);
-    event.SetEventObject(&MainFrame());
-    MainFrame().GetEventHandler()->ProcessEvent(event);
-    return !event.GetSetEnabled() || event.GetEnabled();
-}
 
 ViewDesignFrame* DesignFrameOf(ProjectDocument& project)
 {

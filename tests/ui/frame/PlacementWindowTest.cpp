@@ -32,6 +32,8 @@
 
 namespace {
 
+using gui::MainFrame;
+
 namespace fs = std::filesystem;
 using gui::PumpUntil;
 
@@ -39,11 +41,6 @@ using gui::PumpUntil;
 constexpr ScreenRect kNormal = {120, 90, 920, 690};
 
 bool g_maximizedAtClose = true;
-
-Frame& MainFrame()
-{
-    return *wxGetApp().GetFrame();
-}
 
 // Exactly: a window manager's decoration must not leak into the rectangle, or the frame grows
 // at every start.

@@ -1,6 +1,8 @@
 #include "ui/support/ProgramRun.h"
 
 #include "ui/app/App.h"
+#include "ui/document/DocManager.h"
+#include "ui/document/ProjectDocument.h"
 #include "ui/frame/Frame.h"
 #include "ui/support/GuiHarness.h"
 
@@ -46,6 +48,31 @@ int RunProgram(const std::vector<std::string>& arguments, const std::function<in
     std::vector<std::string> words = {"lumbra"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     return RunTestsInApplication(std::move(words), tests);
+}
+
+Frame& MainFrame()
+{
+    return *wxGetApp().GetFrame();
+}
+
+ProjectDocument* CurrentProject()
+{
+    return dynamic_cast<ProjectDocument*>(wxGetApp().GetDocManager()->GetCurrentDocument());
+}
+
+void SendCommand(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(&MainFrame());
+    MainFrame().GetEventHandler()->ProcessEvent(event);
+}
+
+bool IsEnabled(int id)
+{
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(&MainFrame());
+    MainFrame().GetEventHandler()->ProcessEvent(event);
+    return !event.GetSetEnabled() || event.GetEnabled();
 }
 
 pid_t StartWindowManager()

@@ -9,12 +9,22 @@
 
 #include <sys/types.h>
 
+class Frame;
+class ProjectDocument;
+
 namespace gui {
 
 // Starts the application in this process with `arguments` as its command line (after the
 // program's name), runs `tests` once it has started, then closes it and cleans up. The result
 // is what `tests` returned, 1 when the program did not start.
 int RunProgram(const std::vector<std::string>& arguments, const std::function<int()>& tests);
+
+// The running program's main frame, and the project of its active window (nullptr when none).
+[[nodiscard]] Frame& MainFrame();
+[[nodiscard]] ProjectDocument* CurrentProject();
+// Sends command `id` to the main frame as its menu would, and asks its update rule.
+void SendCommand(int id);
+[[nodiscard]] bool IsEnabled(int id);
 
 // Starts openbox on the display in DISPLAY and waits until it manages windows. Returns its
 // process id, 0 when none runs.
