@@ -459,12 +459,19 @@ public:
             m_project->Modify(false);
             m_project->Close();
             m_project->DeleteAllViews();
+            // What the tab bar draws for the tab that went, while its complaints are let pass.
+            PumpUntil([] { return false; }, 0.2);
         }
     }
     ProjectDocument* operator->() const { return m_project; }
     explicit operator bool() const { return m_project != nullptr; }
 
 private:
+    // GTK's tab bar draws its scroll arrows and the new tab once before the tab has its size,
+    // seen on slow runs (the sanitizer build); that is inside GTK's notebook and is let pass
+    // while a second project is open, as in the menu tests.
+    gui::ToleratedWarning m_tabArrows{"node arrow owner GtkNotebook"};
+    gui::ToleratedWarning m_newTab{"node tab owner GtkNotebook"};
     ProjectDocument* m_project = nullptr;
 };
 
