@@ -329,10 +329,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     }
     gui::FailOnToolkitWarnings();
-    const pid_t display = gui::StartOwnDisplay();
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const pid_t display = gui::StartProgramDisplay();
     // GTK keeps some of its own settings (the pointer's drag state among them) in dconf, which
     // has no session bus to write to here.
     setenv("GSETTINGS_BACKEND", "memory", 1);

@@ -119,9 +119,7 @@ int RunDialogTests(int argc, char** argv, const char* programName)
         return RUN_ALL_TESTS();
     }
     gui::FailOnToolkitWarnings();
-    const pid_t display = gui::StartOwnDisplay();
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
+    const pid_t display = gui::StartProgramDisplay();
     wxApp::SetInstance(new wxApp);
     wxInitAllImageHandlers();
     int count = 1;

@@ -219,7 +219,7 @@ int main(int argc, char** argv)
         g_maximizedAtClose = g_maximizedAtClose && std::strcmp(argv[i], "--closed-normal") != 0;
     }
     gui::FailOnToolkitWarnings();
-    const pid_t display = gui::StartOwnDisplay();
+    const pid_t display = gui::StartProgramDisplay();
     const pid_t manager = windowManager ? gui::StartWindowManager() : 0;
     if (windowManager && manager == 0) {
         return 1;
@@ -227,9 +227,6 @@ int main(int argc, char** argv)
     if (manager != 0) {
         setenv("LUMBRA_TEST_WINDOW_MANAGER", "openbox", 1);
     }
-    setenv("GDK_BACKEND", "x11", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
     char pattern[] = "/tmp/lumbra-placement-XXXXXX";
     if (!mkdtemp(pattern)) {
