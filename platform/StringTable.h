@@ -11,6 +11,10 @@ enum Id : int {
     ActionCursor = 1111,      // ... 1101 to 1111, not in type order (see QelInstance)
     EventPageEnter = 1200,    // "name\ndescription" of host event n at 1200 + n
     EventUserEvent = 1212,
+    DidYouKnow = 2006,        // Tip of the Day: the heading, then what it says instead of a tip
+    TipsFileMissing = 2007,
+    TipsFileTrouble = 2008,
+    TipsFileEmpty = 2976,
     Contributors = 2019,      // the text of the Contributors box
     NewVariableDescription = 2105, // the Variables dialog
     VariableNotCreated = 2211,

@@ -3,7 +3,11 @@
 // The help hint flags of the program, kept in the "Hints" settings section and shared by every
 // document. `show` switches help hints on (1) or off (0); each other flag is 0 not due, 1 due,
 // 2 shown. The model only ever makes a flag due; the hint window and the Hints page do the rest.
+// Help hints 500 to 509 belong to the ten flags in the order they are declared.
 struct HintFlags {
+    static constexpr int kFirstHelpHint = 500;
+    static constexpr int kHelpHintCount = 10;
+
     int show = 1;
     int wizard = 0;
     int playing = 0;
@@ -22,5 +26,15 @@ struct HintFlags {
         if (flag == 0) {
             flag = 1;
         }
+    }
+
+    // The flag of help hint `helpId`; nullptr for an id that has none.
+    [[nodiscard]] int* FlagFor(int helpId)
+    {
+        int* const flags[kHelpHintCount] = {&wizard, &playing, &editing,   &event,
+                                            &action, &design,  &connect,   &condition,
+                                            &breakConnection,  &actionEdit};
+        const int index = helpId - kFirstHelpHint;
+        return index >= 0 && index < kHelpHintCount ? flags[index] : nullptr;
     }
 };

@@ -13,12 +13,15 @@
 #include "ui/document/DocManager.h"
 #include "ui/frame/Frame.h"
 #include "ui/frame/MenuFactory.h"
+#include "ui/hints/HintWindow.h"
+#include "ui/app/HelpBook.h"
 #include "ui/document/PresentDocView.h"
 #include "ui/document/ProjectDocument.h"
 #include "ui/app/RecentFiles.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/Histories.h"
 #include "ui/dialogs/NewDialog.h"
+#include "ui/dialogs/TipDialog.h"
 #include "ui/document/TextBridge.h"
 #include "ui/wx/WxActionEditors.h"
 #include "ui/wx/WxExpressionPickers.h"
@@ -34,6 +37,7 @@
 
 #include <csignal>
 
+#include <wx/dialog.h>
 #include <wx/docview.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -170,6 +174,16 @@ void App::OnQuitSignal(int /*signal*/)
 
 void App::QuitCleanly()
 {
+    // A modal dialog (the tip of the day at start-up, say) holds the loop: it ends first, and
+    // the quit follows once its loop has returned.
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+            CallAfter([this] { QuitCleanly(); });
+            return;
+        }
+    }
     // Closing the main window stops every play first and closes the documents; the mixer
     // session, and with it the temporary wave file, goes when the program ends.
     if (m_frame) {
@@ -203,7 +217,8 @@ bool App::OnInit()
         arguments.push_back(FromWx(argv[i]));
     }
     m_commandLine = StartupCommandLine::Parse(arguments);
-    // The splash window comes with a later part of the program.
+    m_splash.Enable(m_commandLine.showSplash);
+    m_hintWindow = std::make_unique<HintWindow>(m_hints);
     wxInitAllImageHandlers();
     m_docManager = std::make_unique<DocManager>();
     m_docManager->SetMaxDocsOpen(1000);
@@ -222,11 +237,12 @@ bool App::OnInit()
     m_frame->InitialShow(WindowPlacement::kShowNormal);
     m_frame->Refresh();
     m_frame->Update();
+    m_hintWindow->Create(*m_frame, m_frame->GetHelp());
     // The sound output is checked once the window is up, and beside the window: opening and
     // closing it takes longer than all the rest of the start-up, and nothing plays before the
     // event loop runs.
     CallAfter([this] { m_parts->audio.StartUpInBackground(m_parts->messages, m_parts->poster); });
-    // The hint window and the tip of the day come with later parts of the program.
+    ShowTipAtStartup();
     return true;
 }
 
@@ -255,6 +271,14 @@ bool App::ProcessCommandLine()
     wxFileName file(ToWx(m_commandLine.fileName));
     file.MakeAbsolute();
     return m_docManager->CreateDocument(file.GetFullPath(), wxDOC_SILENT) != nullptr;
+}
+
+void App::DetachFrame()
+{
+    if (m_hintWindow) {
+        m_hintWindow->Detach();
+    }
+    m_frame = nullptr;
 }
 
 void App::LoadToolsMenu()
@@ -287,6 +311,29 @@ void App::OnAbout()
 {
     AboutDialog dialog(m_frame, m_version);
     static_cast<void>(dialog.ShowModal());
+}
+
+void App::OnTipOfTheDay()
+{
+    TipDialog dialog(m_frame, GetSettings(), TipDialog::ProgramTipsPath());
+    static_cast<void>(dialog.ShowModal());
+}
+
+void App::ShowTipAtStartup()
+{
+    if (!m_commandLine.showSplash) {
+        return;
+    }
+    TipDialog dialog(m_frame, GetSettings(), TipDialog::ProgramTipsPath());
+    if (dialog.GetShowAtStartUp()) {
+        static_cast<void>(dialog.ShowModal());
+    }
+}
+
+int App::FilterEvent(wxEvent& event)
+{
+    m_splash.Filter(event);
+    return Event_Skip;
 }
 
 void App::OnExpertMode()
@@ -327,6 +374,7 @@ int App::OnExit()
     }
     WriteSettings();
     m_docManager.reset();
+    m_hintWindow.reset();
     m_parts.reset();
     return wxApp::OnExit();
 }

@@ -2,6 +2,7 @@
 
 #include "model/document/HintFlags.h"
 #include "ui/app/AppSettings.h"
+#include "ui/app/Splash.h"
 #include "ui/app/StartupCommandLine.h"
 #include "ui/app/ToolsMenu.h"
 #include "ui/app/VersionInfo.h"
@@ -16,6 +17,7 @@ class AudioSession;
 class Clipboard;
 class DocManager;
 class Frame;
+class HintWindow;
 struct Histories;
 class MainThreadPoster;
 class ProcessLauncher;
@@ -34,6 +36,8 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // Every event passes the splash window first (a key or click hides it), then goes on.
+    int FilterEvent(wxEvent& event) override;
 
     [[nodiscard]] Services& GetServices() const;
     [[nodiscard]] Settings& GetSettings() const;
@@ -48,6 +52,9 @@ public:
     [[nodiscard]] ActiveProject& GetActiveProject() { return m_activeProject; }
     [[nodiscard]] AppOptions& GetOptions() { return m_options; }
     [[nodiscard]] HintFlags& GetHints() { return m_hints; }
+    // The one hint popup; shows nothing until the main window is up.
+    [[nodiscard]] HintWindow& GetHintWindow() const { return *m_hintWindow; }
+    [[nodiscard]] Splash& GetSplash() { return m_splash; }
     [[nodiscard]] const ToolsMenu& GetTools() const { return m_tools; }
     [[nodiscard]] const VersionInfo& GetVersion() const { return m_version; }
     [[nodiscard]] const StartupCommandLine& GetCommandLine() const { return m_commandLine; }
@@ -63,11 +70,16 @@ public:
     void OnFileNew();
     // About: the version texts in the About box.
     void OnAbout();
+    // Tip of the Day: the next tip.
+    void OnTipOfTheDay();
+    // The tip of the day at start-up, unless the command line keeps the splash away; the tips
+    // file is read (and its stored position moves on) even when the tip is not to be shown.
+    void ShowTipAtStartup();
     // Expert Mode: asks, then switches the user level and the menus.
     void OnExpertMode();
 
     // The main frame is going: nothing reaches it any more.
-    void DetachFrame() { m_frame = nullptr; }
+    void DetachFrame();
     // Quits as closing the main window does (plays stopped, documents closed); what SIGTERM and
     // SIGINT do.
     void QuitCleanly();
@@ -81,6 +93,8 @@ private:
 
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<DocManager> m_docManager;
+    std::unique_ptr<HintWindow> m_hintWindow;
+    Splash m_splash;
     AppOptions m_options;
     HintFlags m_hints;
     ToolsMenu m_tools;

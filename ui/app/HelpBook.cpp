@@ -3,6 +3,7 @@
 #include "model/services/ShellFunctions.h"
 
 #include "ui/document/TextBridge.h"
+#include "ui/hints/HelpPopup.h"
 #include "util/Utility.h"
 
 #include <wx/html/helpctrl.h>
@@ -43,4 +44,18 @@ void HelpBook::DisplayContext(int contextNumber)
     if (Open()) {
         m_controller->Display(contextNumber);
     }
+}
+
+bool HelpBook::ShowPopup(int topic, ChartPoint at)
+{
+    if (!Open()) {
+        return false;
+    }
+    const wxString url = m_controller->GetHelpData()->FindPageById(topic);
+    if (url.empty()) {
+        return false;
+    }
+    auto* popup = new HelpPopup(m_parent, url, wxPoint(at.x, at.y));
+    popup->Popup();
+    return true;
 }

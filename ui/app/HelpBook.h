@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/services/HelpViewer.h"
+#include "ui/hints/HelpPopups.h"
 
 #include <memory>
 
@@ -8,8 +9,8 @@ class wxHtmlHelpController;
 class wxWindow;
 
 // The program's help: an HTML help book of its own (help/lumbra.hhp beside the program) whose
-// topics keep the numbers 0x10000 + command id (and 0x10000 + help id for hints).
-class HelpBook final : public HelpViewer {
+// topics keep the numbers 0x10000 + command id, and 0x20000 + help id for the hints' pop-ups.
+class HelpBook final : public HelpViewer, public HelpPopups {
 public:
     static constexpr int kTopicBase = 0x10000;
 
@@ -21,6 +22,7 @@ public:
     // The topic of command or help id `id`.
     void ShowTopic(int id);
     void DisplayContext(int contextNumber) override;
+    bool ShowPopup(int topic, ChartPoint at) override;
 
 private:
     [[nodiscard]] bool Open();

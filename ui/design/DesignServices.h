@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/actions/ChartCanvas.h"
+#include "ui/hints/HintRequests.h"
 
 #include <cstdint>
 #include <span>
@@ -25,20 +26,6 @@ protected:
     ~DesignDialogs() = default;
 };
 
-// What the design views ask of the hint window. Positions are screen pixels.
-class HintRequests {
-public:
-    // The help hint `helpId` (503 to 509) near `screen`.
-    virtual void ShowHelpHint(int helpId, ChartPoint screen) = 0;
-    // `text` in a window `width` pixels wide near `screen`.
-    virtual void ShowTextHint(std::string_view text, ChartPoint screen, int width) = 0;
-    virtual void Hide() = 0;
-    [[nodiscard]] virtual bool IsShown() const = 0;
-
-protected:
-    ~HintRequests() = default;
-};
-
 // The desktop clipboard's "QelAction" data: the bytes of a block of action records.
 class ActionClipboard {
 public:
@@ -55,13 +42,4 @@ public:
 
 protected:
     ~ActionClipboard() = default;
-};
-
-// Until the hint window exists: no hint is ever shown.
-class NoHints final : public HintRequests {
-public:
-    void ShowHelpHint(int /*helpId*/, ChartPoint /*screen*/) override {}
-    void ShowTextHint(std::string_view /*text*/, ChartPoint /*screen*/, int /*width*/) override {}
-    void Hide() override {}
-    [[nodiscard]] bool IsShown() const override { return false; }
 };

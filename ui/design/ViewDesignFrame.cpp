@@ -14,6 +14,7 @@
 #include "ui/frame/CommandIds.h"
 #include "ui/frame/Frame.h"
 #include "ui/frame/MenuFactory.h"
+#include "ui/hints/HintWindow.h"
 
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -33,7 +34,8 @@ constexpr int kToolbarButtons[] = {DesignCmd::Connect, DesignCmd::ConnectConditi
 
 ViewDesignFrame::ViewDesignFrame(wxDocument* document, wxView* view, wxMDIParentFrame* parent,
                                  Doc& model)
-    : wxDocMDIChildFrame(document, view, parent, wxID_ANY, wxEmptyString)
+    : wxDocMDIChildFrame(document, view, parent, wxID_ANY, wxEmptyString),
+      m_hints(wxGetApp().GetHintWindow())
 {
     // Tabs cannot be maximised or restored; the shared state is read and passed on all the same.
     static_cast<void>(ChildFrameShowState::Get(wxGetApp().GetSettings()));

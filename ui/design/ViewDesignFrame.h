@@ -45,8 +45,7 @@ private:
 
     PaletteDrag m_drag;
     WxDesignDialogs m_dialogs{*this};
-    // Until the hint window exists, no hint is shown.
-    NoHints m_hints;
+    HintRequests& m_hints;
     WxActionClipboard m_clipboard;
     wxToolBar* m_toolbar = nullptr;
     wxSplitterWindow* m_outer = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/app/VersionInfo.h"
 #include "ui/dialogs/ContributorsDialog.h"
 #include "ui/dialogs/DialogArt.h"
+#include "ui/dialogs/DialogReadMe.h"
 #include "ui/document/TextBridge.h"
 
 #include <wx/button.h>
@@ -55,7 +56,13 @@ AboutDialog::AboutDialog(wxWindow* parent, const VersionInfo& version)
     auto* contributors = new wxButton(this, wxID_ANY, "&Contributors...", wxDefaultPosition,
                                       wxDefaultSize, 0, wxDefaultValidator, ControlName(7008));
     contributors->Bind(wxEVT_BUTTON, &AboutDialog::OnContributors, this);
-    texts->Add(contributors);
+    auto* readMe = new wxButton(this, wxID_ANY, "&Read Me...", wxDefaultPosition, wxDefaultSize,
+                                0, wxDefaultValidator, ControlName(7009));
+    readMe->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DialogReadMe::ShowReadMe(this); });
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(contributors);
+    buttons->Add(readMe, wxSizerFlags().Border(wxLEFT, 6));
+    texts->Add(buttons);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     body->Add(new wxStaticBitmap(this, wxID_ANY, DialogArt::AboutPicture()));
     body->Add(texts, wxSizerFlags(1).Border(wxLEFT, 14));

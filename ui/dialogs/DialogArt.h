@@ -13,5 +13,11 @@ namespace DialogArt {
 [[nodiscard]] wxBitmap PreviewPlayingIcon();
 // The About box's picture: the program's sign, 64 x 64.
 [[nodiscard]] wxBitmap AboutPicture();
+// The splash window's picture: the program's name on a sign, 650 x 300.
+[[nodiscard]] wxBitmap SplashPicture();
+// The band at the left of Tip of the Day and Read Me: a column of lights, 64 x 176.
+[[nodiscard]] wxBitmap SideBandPicture();
+// Tip of the Day's light bulb, 40 x 53.
+[[nodiscard]] wxBitmap BulbPicture();
 
 } // namespace DialogArt

@@ -89,6 +89,7 @@ Frame::Frame(DocManager& manager, App& app)
     MakeCommands();
     BindEvents();
     m_normalRect = GetRect();
+    m_app.GetSplash().Show(*this);
 }
 
 Frame::~Frame()
@@ -176,7 +177,7 @@ void Frame::MakeCommands()
     // which answers it first while it is active.
     for (int command : std::initializer_list<int>{
              Cmd::Cascade, Cmd::Tile, Cmd::ArrangeIcons, Cmd::Split, Cmd::CancelDrag, Cmd::Options,
-             Cmd::TipOfTheDay, Cmd::RemoveQel, Cmd::QelProperties, Cmd::Publish, Cmd::Send,
+             Cmd::RemoveQel, Cmd::QelProperties, Cmd::Publish, Cmd::Send,
              Cmd::Wizard}) {
         m_commands.Add(command, std::make_unique<UnavailableCommand>());
     }
@@ -248,6 +249,7 @@ void Frame::MakeHelpCommands()
     }
     add(Cmd::WebPage, [this] { OpenWebPage(); });
     add(Cmd::About, [this] { m_app.OnAbout(); });
+    add(Cmd::TipOfTheDay, [this] { m_app.OnTipOfTheDay(); });
 }
 
 bool Frame::LoadPlacement(WindowPlacement& placement) const

@@ -62,6 +62,8 @@ public:
 
     // The program's commands by id, as the menus and the toolbar reach them.
     [[nodiscard]] const CommandTable& GetCommands() const { return m_commands; }
+    // The program's help book, as long as the frame.
+    [[nodiscard]] HelpBook& GetHelp() const { return *m_help; }
     // The project windows in the order of their tabs.
     [[nodiscard]] std::vector<wxMDIChildFrame*> ChildFrames() const;
 

@@ -398,7 +398,7 @@ int main(int argc, char** argv)
     }
     // Settings of its own: first start, Beginner level, no Tools entries.
     setenv("XDG_CONFIG_HOME", pattern, 1);
-    const int result = gui::RunTestsInApplication({"lumbra"});
+    const int result = gui::RunProgram({}, [] { return RUN_ALL_TESTS(); });
     fs::remove_all(pattern);
     gui::StopOwnDisplay(display);
     return result;

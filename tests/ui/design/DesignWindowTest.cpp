@@ -8,6 +8,7 @@
 #include "model/document/Doc.h"
 #include "model/plugin/QelInstance.h"
 #include "ui/app/App.h"
+#include "ui/design/ChartEditor.h"
 #include "ui/design/ChartMapping.h"
 #include "ui/design/DesignCommands.h"
 #include "ui/design/DesignDocView.h"
@@ -24,6 +25,7 @@
 #include "ui/document/TextBridge.h"
 #include "ui/frame/CommandIds.h"
 #include "ui/frame/Frame.h"
+#include "ui/hints/HintWindow.h"
 #include "ui/support/GuiHarness.h"
 #include "ui/support/ProgramRun.h"
 #include "util/Utility.h"
@@ -32,6 +34,8 @@
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/html/htmlwin.h>
+#include <wx/popupwin.h>
 #include <wx/testing.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -213,6 +217,63 @@ TEST_F(DesignWindowTest, OpensAsASecondTabOfTheProject)
     EXPECT_EQ(project->GetViewsVector().size(), 2u);
 }
 
+// The top-level window named `name` that shows, or nullptr.
+wxWindow* ShownWindowNamed(const wxString& name)
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (child->GetName() == name && child->IsShown()) {
+                return child;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(DesignWindowTest, ARestOverAnActionShowsItsDescriptionAndMovingOffHidesIt)
+{
+    HintWindow& hints = wxGetApp().GetHintWindow();
+    const wxPoint startAction = OnScreen({60, 30});
+    simulator.MouseMove(startAction + wxPoint(200, 200));
+    Settle();
+    GlideTo(simulator, startAction + wxPoint(200, 200), startAction);
+    ASSERT_TRUE(PumpUntil([&] { return hints.GetTextPopup()->IsShown(); }, 3));
+    EXPECT_TRUE(hints.IsShown());
+    wxWindow& popup = *hints.GetTextPopup();
+    // Its corner 10 pixels up and left of the resting point, 6 wider than the hover width.
+    EXPECT_EQ(popup.GetScreenPosition(), startAction - wxPoint(10, 10));
+    EXPECT_EQ(popup.GetSize().GetWidth(), ChartEditor::kHoverHintWidth + 6);
+    EXPECT_GT(popup.GetSize().GetHeight(), 8);
+
+    // Off the hint: it goes, and a rest elsewhere on the empty chart brings none.
+    simulator.MouseMove(startAction + wxPoint(300, 250));
+    EXPECT_TRUE(PumpUntil([&] { return !hints.GetTextPopup()->IsShown(); }, 3));
+    const auto rested = gui::Clock::now();
+    EXPECT_FALSE(PumpUntil([&] { return hints.GetTextPopup()->IsShown(); }, 1));
+    EXPECT_GE(gui::Clock::now() - rested, std::chrono::milliseconds(900));
+}
+
+TEST_F(DesignWindowTest, TheChartsHelpHintOpensItsTopicOnceAndIsMarkedShown)
+{
+    HintFlags& flags = wxGetApp().GetHints();
+    flags.show = 1;
+    flags.design = 0;
+    const wxPoint empty = OnScreen({300, 300});
+    simulator.MouseMove(empty + wxPoint(40, 40));
+    Settle();
+    GlideTo(simulator, empty + wxPoint(40, 40), empty);
+    ASSERT_TRUE(PumpUntil([] { return ShownWindowNamed("HelpPopup") != nullptr; }, 3));
+    EXPECT_EQ(flags.design, 2);
+    auto* popup = dynamic_cast<wxPopupTransientWindow*>(ShownWindowNamed("HelpPopup"));
+    ASSERT_NE(popup, nullptr);
+    auto* page = dynamic_cast<wxHtmlWindow*>(popup->GetChildren().front());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetOpenedPageTitle(), "The chart editor");
+    popup->Dismiss();
+    flags.show = 0;
+    EXPECT_TRUE(PumpUntil([] { return ShownWindowNamed("HelpPopup") == nullptr; }));
+}
+
 TEST_F(DesignWindowTest, BuildsAChartThroughTheWidgetsThenPlaysSavesAndReopensIt)
 {
     Doc& doc = Model();
@@ -341,11 +402,11 @@ int main(int argc, char** argv)
     g_folder = pattern;
     const fs::path config = g_folder / "config" / "VemraLumbra";
     fs::create_directories(config);
-    // Expert, so that the View menu offers the design window; no hints.
+    // Expert, so that the View menu offers the design window; no help hints.
     std::ofstream(config / "VemraLumbra.conf") << "[Options]\nUserLevel=1\n[Hints]\nShow=0\n";
     setenv("XDG_CONFIG_HOME", (g_folder / "config").c_str(), 1);
     fs::current_path(g_folder);
-    const int result = gui::RunTestsInApplication({"lumbra"});
+    const int result = gui::RunProgram({}, [] { return RUN_ALL_TESTS(); });
     fs::remove_all(g_folder);
     gui::StopOwnDisplay(display);
     return result;

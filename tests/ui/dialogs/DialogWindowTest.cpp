@@ -12,10 +12,13 @@
 #include "ui/app/VersionInfo.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/CommentDialog.h"
+#include "ui/dialogs/DialogReadMe.h"
 #include "ui/dialogs/ContributorsDialog.h"
 #include "ui/dialogs/GridDialog.h"
 #include "ui/dialogs/HistoryList.h"
 #include "ui/dialogs/NewDialog.h"
+#include "ui/dialogs/TipDialog.h"
+#include "support/FakeSettings.h"
 #include "ui/document/TextBridge.h"
 #include "ui/support/GuiHarness.h"
 #include "ui/wx/WxObjectDialogs.h"
@@ -35,8 +38,11 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -312,6 +318,75 @@ TEST_F(DialogWindowTest, TheAboutBoxShowsTheVersionTextsAndItsContributors)
     int answer = 0;
     EXPECT_EQ(driver.Run([&] { answer = about.ShowModal(); }), "");
     EXPECT_EQ(answer, wxID_CANCEL);
+}
+
+TEST_F(DialogWindowTest, TipOfTheDayShowsTheNextTipAndKeepsTheStartUpChoiceOnCloseOnly)
+{
+    const std::filesystem::path tips =
+        std::filesystem::temp_directory_path() / ("lumbra-tips-" + std::to_string(getpid()));
+    std::ofstream(tips, std::ios::binary) << "; tips\r\n\r\nFirst tip\r\nSecond tip\r\n";
+    FakeSettings settings;
+    {
+        TipDialog dialog(nullptr, settings, tips.string());
+        auto tip = [&] { return Find<wxStaticText>(dialog, 4050).GetLabelText(); };
+        auto box = [&]() -> wxCheckBox& { return Find<wxCheckBox>(dialog, 4002); };
+        driver.Add("the first tip, the box ticked", [&] {
+            EXPECT_EQ(dialog.GetTitle(), "Tip Of The Day");
+            EXPECT_EQ(tip(), "First tip");
+            EXPECT_TRUE(box().GetValue());
+            SavePicture(dialog, "tip-of-the-day");
+            Click(box());
+        }, [&] { return !box().GetValue(); });
+        driver.Add("Next Tip shows the next one and the box as stored",
+                   [&] { Click(Find<wxButton>(dialog, 4003)); },
+                   [&] { return tip() == "Second tip" && box().GetValue(); });
+        driver.Add("wraps round to the first", [&] { Click(Find<wxButton>(dialog, 4003)); },
+                   [&] { return tip() == "First tip"; });
+        driver.Add("unticked", [&] { Click(box()); }, [&] { return !box().GetValue(); });
+        driver.Add("Close", [&] { Click(Button(dialog, wxID_OK)); },
+                   [&] { return driver.Top() == nullptr; });
+        EXPECT_EQ(driver.Run([&] { static_cast<void>(dialog.ShowModal()); }), "");
+        EXPECT_EQ(settings.GetInt("Tip", "StartUp", -1), 1);
+    }
+    EXPECT_EQ(settings.GetInt("Tip", "FilePos", -1), 21) << "just after the first tip";
+    // Escape keeps the stored choice; the next use goes on from the stored position.
+    TipDialog again(nullptr, settings, tips.string());
+    EXPECT_FALSE(again.GetShowAtStartUp());
+    EXPECT_EQ(again.GetTipText(), "Second tip");
+    ModalDriver escape;
+    escape.Add("tick, then Escape", [&] { Click(Find<wxCheckBox>(again, 4002)); },
+               [&] { return Find<wxCheckBox>(again, 4002).GetValue(); });
+    escape.Add("Escape", [&] { Press(again, WXK_ESCAPE); }, [&] { return escape.Top() == nullptr; });
+    EXPECT_EQ(escape.Run([&] { static_cast<void>(again.ShowModal()); }), "");
+    EXPECT_EQ(settings.GetInt("Tip", "StartUp", -1), 1);
+    std::filesystem::remove(tips);
+}
+
+TEST_F(DialogWindowTest, WithoutATipsFileTheDialogSaysSoAndNextTipIsOff)
+{
+    FakeSettings settings;
+    TipDialog dialog(nullptr, settings, "/nonexistent/Lumbra.tip");
+    EXPECT_EQ(dialog.GetTipText(), "Tips file does not exist in the prescribed directory");
+    driver.Add("open", [&] {
+        EXPECT_FALSE(Find<wxButton>(dialog, 4003).IsEnabled());
+        Press(dialog, WXK_ESCAPE);
+    }, [&] { return driver.Top() == nullptr; });
+    EXPECT_EQ(driver.Run([&] { static_cast<void>(dialog.ShowModal()); }), "");
+}
+
+TEST_F(DialogWindowTest, TheReadMeShowsItsFileInAReadOnlyBox)
+{
+    DialogReadMe dialog(nullptr, LUMBRA_BIN_DIR "/ReadMe.txt");
+    driver.Add("open", [&] {
+        EXPECT_EQ(dialog.GetTitle(), "VemraLumbra Read Me Information");
+        wxTextCtrl& box = Edit(dialog, 7201);
+        EXPECT_FALSE(box.IsEditable());
+        EXPECT_TRUE(box.GetValue().StartsWith("VemraLumbra\n===")) << box.GetValue().Left(40);
+        EXPECT_EQ(Button(dialog, wxID_OK).GetLabel(), "Done");
+        SavePicture(dialog, "read-me");
+        Click(Button(dialog, wxID_OK));
+    }, [&] { return driver.Top() == nullptr; });
+    EXPECT_EQ(driver.Run([&] { static_cast<void>(dialog.ShowModal()); }), "");
 }
 
 TEST_F(DialogWindowTest, EscapeNeverMeansOkWhereOkIsTheOnlyButton)

@@ -191,7 +191,7 @@ void WriteSettings(const fs::path& configHome, const WindowPlacement& placement)
     const fs::path folder = configHome / "VemraLumbra";
     fs::create_directories(folder);
     std::ofstream(folder / "VemraLumbra.conf")
-        << "[Settings]\nWindowPos=" << placement.Format() << "\n";
+        << "[Settings]\nWindowPos=" << placement.Format() << "\n[Tip]\nStartUp=1\n";
 }
 
 WindowPlacement ClosedPlacement()

@@ -45,7 +45,9 @@ bool WindowManagerRuns(Display* display)
 
 int RunProgram(const std::vector<std::string>& arguments, const std::function<int()>& tests)
 {
-    std::vector<std::string> words = {"lumbra"};
+    // Started as automation starts it: no splash window over the middle of the screen, where a
+    // simulated click would only close it, and no tip of the day holding the start.
+    std::vector<std::string> words = {"lumbra", "-Automation"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     return RunTestsInApplication(std::move(words), tests);
 }

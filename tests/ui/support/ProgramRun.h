@@ -15,8 +15,9 @@ class ProjectDocument;
 namespace gui {
 
 // Starts the application in this process with `arguments` as its command line (after the
-// program's name), runs `tests` once it has started, then closes it and cleans up. The result
-// is what `tests` returned, 1 when the program did not start.
+// program's name and the Automation switch, which keeps the splash window and the tip of the day
+// away), runs `tests` once it has started, then closes it and cleans up. The result is what
+// `tests` returned, 1 when the program did not start.
 int RunProgram(const std::vector<std::string>& arguments, const std::function<int()>& tests);
 
 // The running program's main frame, and the project of its active window (nullptr when none).
