@@ -242,7 +242,9 @@ bool App::OnInit()
     // closing it takes longer than all the rest of the start-up, and nothing plays before the
     // event loop runs.
     CallAfter([this] { m_parts->audio.StartUpInBackground(m_parts->messages, m_parts->poster); });
-    ShowTipAtStartup();
+    // Once the event loop runs: a modal loop inside the start-up would lay the dialog out
+    // before the main window has its size, and show neither rightly.
+    CallAfter([this] { ShowTipAtStartup(); });
     return true;
 }
 
