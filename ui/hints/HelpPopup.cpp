@@ -35,8 +35,9 @@ HelpPopup::HelpPopup(wxWindow* owner, const wxString& url, const wxPoint& at)
     const ScreenRect area = ClientAreaAt(at);
     const int height = m_page->GetInternalRepresentation()->GetHeight();
     const ScreenRect place = HintLayout::Place({at.x, at.y}, kWidth, height, area);
-    m_page->SetSize(place.Width() - HintLayout::kMargin,
-                    place.Height() - HintLayout::kExtraHeight);
+    // The sizer fits the page's smallest size, not the size it was made with.
+    m_page->SetMinSize(wxSize(place.Width() - HintLayout::kMargin,
+                              place.Height() - HintLayout::kExtraHeight));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_page, wxSizerFlags(1).Expand().Border(wxALL, HintLayout::kInset));
     SetSizerAndFit(sizer);
