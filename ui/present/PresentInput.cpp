@@ -1,6 +1,17 @@
 #include "ui/present/PresentInput.h"
 
+#include "model/document/HintFlags.h"
 #include "ui/present/ObjectPlacement.h"
+
+namespace {
+
+constexpr int kShown = 2;
+constexpr int kDue = 1;
+constexpr int kWizardHint = 500;
+constexpr int kPlayingHint = 501;
+constexpr int kEditingHint = 502;
+
+} // namespace
 
 void PresentInput::SetMouse(int x, int y)
 {
@@ -36,6 +47,10 @@ void PresentInput::OnMove(int x, int y, bool leftDown)
 {
     if (!m_target.IsPlaying()) {
         m_target.ShowArrowCursor();
+        if (const std::optional<int> help = HelpHintFor(m_target.GetHintFlags());
+            help && !leftDown) {
+            m_target.ShowHelpHint(*help);
+        }
         return;
     }
     SetMouse(x, y);
@@ -79,4 +94,21 @@ void PresentInput::OnChar(int code)
     }
     m_target.SetKeyVariable(code);
     m_target.Fire(PresentEvent::Key);
+}
+
+std::optional<int> PresentInput::HelpHintFor(const HintFlags& flags)
+{
+    if (flags.show == 0) {
+        return std::nullopt;
+    }
+    if (flags.wizard != kShown) {
+        return kWizardHint;
+    }
+    if (flags.playing == kDue) {
+        return kPlayingHint;
+    }
+    if (flags.editing == kDue) {
+        return kEditingHint;
+    }
+    return std::nullopt;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 class ObjectPlacement;
+struct HintFlags;
 
 // Host events that input over the presentation view raises.
 enum class PresentEvent : int {
@@ -28,6 +31,9 @@ public:
     virtual void ShowObjectCursor() = 0;
     virtual void ShowArrowCursor() = 0;
     virtual void HideHint() = 0;
+    // The help hint `helpId` where the pointer now is, and the flags that choose it.
+    virtual void ShowHelpHint(int helpId) = 0;
+    [[nodiscard]] virtual const HintFlags& GetHintFlags() const = 0;
     // The object's properties from a double click while not playing; true when accepted.
     virtual bool EditProperties() = 0;
 
@@ -58,6 +64,10 @@ public:
     void OnActivate() { m_pointerOutside = true; }
 
     [[nodiscard]] bool IsPointerOutside() const { return m_pointerOutside; }
+
+    // The help hint that a move over the idle view asks for: the introduction until it has been
+    // shown, then Playing once a wizard has run, then Editing once a play has run.
+    [[nodiscard]] static std::optional<int> HelpHintFor(const HintFlags& flags);
 
 private:
     void SetMouse(int x, int y);

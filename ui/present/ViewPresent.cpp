@@ -4,6 +4,10 @@
 #include "model/expression/ExpressionEngine.h"
 #include "model/plugin/QelInstance.h"
 #include "model/expression/Variable.h"
+#include "model/document/HintFlags.h"
+#include "model/services/Services.h"
+#include "ui/app/App.h"
+#include "ui/hints/HintWindow.h"
 #include "ui/present/CursorArt.h"
 #include "ui/frame/MenuFactory.h"
 #include "ui/document/TextBridge.h"
@@ -45,7 +49,8 @@ constexpr CursorEntry kCursors[] = {
 ViewPresent::ViewPresent(wxWindow* parent, Doc& model, ViewPresentFrame& frame)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 100),
                        wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
-      m_model(&model), m_frame(frame), m_input(m_placement, *this)
+      m_model(&model), m_frame(frame), m_hints(wxGetApp().GetHintWindow()),
+      m_input(m_placement, *this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetScrollRate(1, 1);
@@ -329,6 +334,7 @@ void ViewPresent::OnMotion(wxMouseEvent& event)
         return;
     }
     const wxPoint at = ToView(event.GetPosition());
+    m_pointerOnScreen = ClientToScreen(event.GetPosition());
     m_input.OnMove(at.x, at.y, event.LeftIsDown());
 }
 
@@ -406,7 +412,17 @@ void ViewPresent::ShowArrowCursor()
 
 void ViewPresent::HideHint()
 {
-    // The hint window does not exist yet; there is nothing to hide.
+    m_hints.Hide();
+}
+
+void ViewPresent::ShowHelpHint(int helpId)
+{
+    m_hints.ShowHelpHint(helpId, {m_pointerOnScreen.x, m_pointerOnScreen.y});
+}
+
+const HintFlags& ViewPresent::GetHintFlags() const
+{
+    return m_model->GetServices().hints;
 }
 
 bool ViewPresent::EditProperties()

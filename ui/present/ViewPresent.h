@@ -14,7 +14,9 @@
 #include <vector>
 
 class Doc;
+struct HintFlags;
 class ExpressionEngine;
+class HintRequests;
 class QelInstance;
 class ViewPresentFrame;
 
@@ -69,6 +71,8 @@ private:
     void ShowObjectCursor() override;
     void ShowArrowCursor() override;
     void HideHint() override;
+    void ShowHelpHint(int helpId) override;
+    [[nodiscard]] const HintFlags& GetHintFlags() const override;
     bool EditProperties() override;
 
     [[nodiscard]] QelInstance& Project() const;
@@ -89,6 +93,9 @@ private:
 
     Doc* m_model;
     ViewPresentFrame& m_frame;
+    HintRequests& m_hints;
+    // Where the last move happened, for the hint it may ask for.
+    wxPoint m_pointerOnScreen;
     ObjectPlacement m_placement;
     PresentInput m_input;
     // The object's picture between two paints (0x00RRGGBB, as the plug-in draws).

@@ -758,7 +758,9 @@ void WriteSettings(const fs::path& configHome)
     const fs::path folder = configHome / "VemraLumbra";
     fs::create_directories(folder);
     const std::string out = g_env.toolsOutput.string();
+    // No help hints: one showing where a later test clicks would take the click.
     std::ofstream(folder / "VemraLumbra.conf")
+        << "[Hints]\nShow=0\n"
         << "[Tools]\n"
         << "Item1=Touch|touch " << out << "/one;touch " << out << "/two\n"
         << "Item2=_\n"

@@ -1,4 +1,5 @@
 #include "model/document/Doc.h"
+#include "model/document/HintFlags.h"
 #include "ui/present/ObjectPlacement.h"
 #include "ui/present/PresentInput.h"
 
@@ -107,6 +108,8 @@ public:
     void ShowObjectCursor() override { cursor = "object"; }
     void ShowArrowCursor() override { cursor = "arrow"; }
     void HideHint() override { calls.push_back("hide"); }
+    void ShowHelpHint(int helpId) override { calls.push_back("hint=" + std::to_string(helpId)); }
+    const HintFlags& GetHintFlags() const override { return hints; }
     bool EditProperties() override
     {
         calls.push_back("properties");
@@ -115,6 +118,7 @@ public:
 
     bool playing = true;
     bool accept = true;
+    HintFlags hints;
     std::string mouse;
     std::string cursor;
     std::vector<std::string> calls;
@@ -182,6 +186,7 @@ TEST_F(PresentInputTest, KeysFireAnywhereWhilePlaying)
 TEST_F(PresentInputTest, WhileNotPlayingNothingFiresAndALeftDoubleClickOpensProperties)
 {
     target.playing = false;
+    target.hints.show = 0;
     using B = PresentInput::Button;
     using S = PresentInput::Side;
     input.OnMove(150, 120, false);
@@ -193,6 +198,44 @@ TEST_F(PresentInputTest, WhileNotPlayingNothingFiresAndALeftDoubleClickOpensProp
     EXPECT_FALSE(input.OnButton(B::DoubleClick, S::Left, 150, 120));
     EXPECT_THAT(target.calls, ElementsAre("hide", "hide", "hide", "properties", "hide", "properties"));
     EXPECT_TRUE(target.mouse.empty());
+}
+
+// Wizard, Playing, Editing flags (show on) and the hint a move over the idle view asks for.
+struct PresentHintCase {
+    int show, wizard, playing, editing;
+    std::optional<int> hint;
+};
+
+constexpr PresentHintCase kPresentHints[] = {
+    {1, 0, 0, 0, 500}, {1, 1, 1, 1, 500}, {1, 2, 1, 1, 501}, {1, 2, 2, 1, 502},
+    {1, 2, 0, 1, 502}, {1, 2, 0, 0, std::nullopt}, {1, 2, 2, 2, std::nullopt},
+    {0, 0, 1, 1, std::nullopt},
+};
+
+TEST(PresentHintTest, TheIntroductionFirstThenWhatIsDue)
+{
+    for (const PresentHintCase& c : kPresentHints) {
+        HintFlags flags;
+        flags.show = c.show;
+        flags.wizard = c.wizard;
+        flags.playing = c.playing;
+        flags.editing = c.editing;
+        EXPECT_EQ(PresentInput::HelpHintFor(flags), c.hint)
+            << c.show << c.wizard << c.playing << c.editing;
+    }
+}
+
+TEST_F(PresentInputTest, OnlyAnIdleViewWithTheButtonUpAsksForAHelpHint)
+{
+    target.playing = false;
+    input.OnMove(150, 120, true);
+    EXPECT_TRUE(target.calls.empty());
+    input.OnMove(150, 121, false);
+    EXPECT_EQ(target.calls, std::vector<std::string>{"hint=500"});
+    target.calls.clear();
+    target.playing = true;
+    input.OnMove(150, 122, false);
+    EXPECT_THAT(target.calls, ::testing::Not(::testing::Contains("hint=500")));
 }
 
 TEST_F(PresentInputTest, AnEventRaisedFromInsideAChartSeesTheStateAlreadyMoved)
