@@ -24,3 +24,15 @@ void CurrentProject::ShowModified()
         project->Modify(true);
     }
 }
+
+std::string CurrentProject::GetFilePath() const
+{
+    ProjectDocument* project = Current();
+    return project ? project->GetFilename().utf8_string() : std::string();
+}
+
+std::string CurrentProject::GetTitle() const
+{
+    ProjectDocument* project = Current();
+    return project ? project->GetUserReadableName().utf8_string() : std::string();
+}

@@ -21,6 +21,7 @@ long ButtonStyle(MessageButtons buttons)
     case MessageButtons::YesNo:
         return wxYES_NO;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::AbortRetryIgnore:
         return wxYES_NO | wxCANCEL;
     }
     return wxOK;
@@ -47,14 +48,31 @@ long DefaultStyle(MessageAnswer answer)
 {
     switch (answer) {
     case MessageAnswer::No:
+    case MessageAnswer::Retry:
         return wxNO_DEFAULT;
     case MessageAnswer::Cancel:
+    case MessageAnswer::Ignore:
         return wxCANCEL_DEFAULT;
     case MessageAnswer::Ok:
     case MessageAnswer::Yes:
+    case MessageAnswer::Abort:
         break;
     }
     return 0;
+}
+
+// The toolkit has no Abort, Retry and Ignore buttons: they are its Yes, No and Cancel relabelled,
+// so Escape (Cancel) ignores, as it skips no more than the one item asked about.
+MessageAnswer AbortRetryIgnoreAnswer(int result)
+{
+    switch (result) {
+    case wxID_YES:
+        return MessageAnswer::Abort;
+    case wxID_NO:
+        return MessageAnswer::Retry;
+    default:
+        return MessageAnswer::Ignore;
+    }
 }
 
 MessageAnswer Answer(int result)
@@ -79,6 +97,10 @@ MessageAnswer WxMessageService::ShowMessage(const MessageRequest& request)
     wxMessageDialog dialog(parent, ToWx(request.text), ToWx(StringTable::Get(kCaptionId)),
                            ButtonStyle(request.buttons) | IconStyle(request.icon) |
                                DefaultStyle(request.defaultAnswer));
+    if (request.buttons == MessageButtons::AbortRetryIgnore) {
+        dialog.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
+        return AbortRetryIgnoreAnswer(dialog.ShowModal());
+    }
     return Answer(dialog.ShowModal());
 }
 
