@@ -8,7 +8,6 @@
 #include "platform/StringTable.h"
 #include "ui/commands/ActiveProject.h"
 #include "ui/document/ProjectArchive.h"
-#include "util/Utility.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -61,9 +60,9 @@ void SendCommand::Execute()
     const bool failed = outcome.state == ProcessOutcome::State::NotStarted ||
                         (outcome.state == ProcessOutcome::State::Ended && outcome.exitStatus != 0);
     if (failed) {
-        static_cast<void>(doc->GetServices().messages.Show(
-            Str::SendNoComposer, {PathFromNative(attachment)}, MessageButtons::Ok,
-            MessageIcon::Exclamation));
+        static_cast<void>(doc->GetServices().messages.Show(Str::SendNoComposer, {},
+                                                           MessageButtons::Ok,
+                                                           MessageIcon::Exclamation));
     }
 }
 

@@ -12,9 +12,27 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 namespace {
 
 constexpr int kStatusWidth = 320;
+
+// The window manager keeps the modal Publish dialog above its other windows, and GTK sends the
+// input to it alone: the copy dialog, which runs no modal loop of its own, must be marked modal
+// too to be seen and clicked. wx offers no call for that, so GTK's own is found in the process,
+// where wx has loaded it; without it the dialog is shown all the same.
+void MarkModal(wxDialog& dialog)
+{
+#ifdef __WXGTK__
+    using SetModal = void (*)(void* window, int modal);
+    if (auto setModal = reinterpret_cast<SetModal>(dlsym(RTLD_DEFAULT, "gtk_window_set_modal"))) {
+        setModal(dialog.GetHandle(), 1);
+    }
+#else
+    static_cast<void>(dialog);
+#endif
+}
 
 } // namespace
 
@@ -42,6 +60,7 @@ DialogCopy::DialogCopy(wxWindow* parent, int fileCount, EventPump& pump)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
     CentreOnParent();
+    MarkModal(*this);
     Show();
     animation->Start();
 }

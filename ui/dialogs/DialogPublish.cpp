@@ -167,4 +167,6 @@ void DialogPublish::EndCopy()
         m_copy->Destroy();
         m_copy = nullptr;
     }
+    // The focus went with the disabling; without it Escape and the mnemonics reach nothing.
+    FindWindow(ControlName(5401))->SetFocus();
 }

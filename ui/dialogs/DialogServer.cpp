@@ -48,6 +48,12 @@ DialogServer::~DialogServer()
     ClearPassword();
 }
 
+void DialogServer::EndModal(int returnCode)
+{
+    ClearPassword();
+    wxDialog::EndModal(returnCode);
+}
+
 void DialogServer::ClearPassword()
 {
     if (auto* password = dynamic_cast<wxTextCtrl*>(

@@ -10,6 +10,9 @@ public:
     explicit DialogServer(wxWindow* parent);
     ~DialogServer() override;
 
+    // However it ends, the password typed is gone from its field.
+    void EndModal(int returnCode) override;
+
 private:
     void ClearPassword();
 };

@@ -28,7 +28,9 @@ void CurrentProject::ShowModified()
 std::string CurrentProject::GetFilePath() const
 {
     ProjectDocument* project = Current();
-    return project ? project->GetFilename().utf8_string() : std::string();
+    // A new project's file name is only the title it was given until it is saved.
+    return project && project->GetDocumentSaved() ? project->GetFilename().utf8_string()
+                                                  : std::string();
 }
 
 std::string CurrentProject::GetTitle() const
