@@ -184,17 +184,26 @@ CopyLocally::Step CopyLocally::CopyItem(const Item& item)
 CopyLocally::Step CopyLocally::FindSource(const Item& item)
 {
     while (!Exists(item.source)) {
-        const MessageAnswer answer =
-            m_messages.Show(Str::PublishFileMissing, {PathFromNative(item.source)},
-                            MessageButtons::AbortRetryIgnore, MessageIcon::Exclamation);
-        if (answer == MessageAnswer::Ignore) {
-            return Step::Skip;
-        }
-        if (answer != MessageAnswer::Retry) {
-            return Step::Stop;
+        if (const std::optional<Step> step = AskAgain(Str::PublishFileMissing,
+                                                      {PathFromNative(item.source)})) {
+            return *step;
         }
     }
     return Step::Next;
+}
+
+std::optional<CopyLocally::Step> CopyLocally::AskAgain(
+    int message, std::initializer_list<std::string_view> args)
+{
+    switch (m_messages.Show(message, args, MessageButtons::AbortRetryIgnore,
+                            MessageIcon::Exclamation)) {
+    case MessageAnswer::Retry:
+        return std::nullopt;
+    case MessageAnswer::Ignore:
+        return Step::Skip;
+    default:
+        return Step::Stop;
+    }
 }
 
 CopyLocally::Step CopyLocally::AskReplace(const Item& item)
@@ -212,16 +221,12 @@ CopyLocally::Step CopyLocally::AskReplace(const Item& item)
 
 CopyLocally::Step CopyLocally::CopyWithRetry(const Item& item)
 {
+    // Retry copies again without asking about the destination again.
     while (!CopyFile(item.source, item.destination).empty()) {
-        const MessageAnswer answer = m_messages.Show(
-            Str::PublishCopyFailed,
-            {PathFromNative(item.source), PathFromNative(item.destination)},
-            MessageButtons::AbortRetryIgnore, MessageIcon::Exclamation);
-        if (answer == MessageAnswer::Ignore) {
-            return Step::Skip;
-        }
-        if (answer != MessageAnswer::Retry) {
-            return Step::Stop;
+        if (const std::optional<Step> step =
+                AskAgain(Str::PublishCopyFailed,
+                         {PathFromNative(item.source), PathFromNative(item.destination)})) {
+            return *step;
         }
     }
     return Step::Next;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CopyProgress;
@@ -63,6 +65,9 @@ private:
     [[nodiscard]] Step FindSource(const Item& item);
     [[nodiscard]] Step AskReplace(const Item& item);
     [[nodiscard]] Step CopyWithRetry(const Item& item);
+    // Abort, Retry, Ignore with message `message`: the step to take, nullopt to try again.
+    [[nodiscard]] std::optional<Step> AskAgain(int message,
+                                               std::initializer_list<std::string_view> args);
     void ShowOutcome(bool complete);
 
     Doc& m_document;

@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 
 #include "model/document/Doc.h"
+#include "model/plugin/QelInstance.h"
 #include "support/FakeServices.h"
 #include "support/FileContent.h"
 #include "support/TestPlugins.h"
@@ -129,6 +130,33 @@ TEST_F(PublishWindowTest, EscapeKeepsNoPagePath)
     std::optional<std::string> kept = "unset";
     EXPECT_EQ(driver.Run([&] { kept = window.RunPublish(doc, "page.html"); }), "");
     EXPECT_EQ(kept, std::nullopt);
+}
+
+TEST_F(PublishWindowTest, GeneratePageWritesWhereTheUserSaysAndRefusesAnUnlistableName)
+{
+    const fs::path written = root / "site" / "new.html";
+    fake.files.QueueAnswer(written.string());
+    driver.Add("Generate Page", [&] { Click(Find<wxWindow>(Top(), 5408)); },
+               [&] { return fs::exists(written); });
+    driver.Add("the field keeps its text; a name with a bar is refused", [&] {
+        EXPECT_EQ(Edit(Top(), 5406).GetValue(), "kept.html");
+        EXPECT_NE(ReadFileContent(written).find("<APPLET CODE=Lumbra.class CODEBASE=\"classes\""),
+                  std::string::npos);
+        QelInstance* lamp = doc.AddLinkedObject(TestPluginPath("RecorderB"));
+        ASSERT_NE(lamp, nullptr);
+        lamp->SetName("Lamp|Bell");
+        Click(Find<wxWindow>(Top(), 5408));
+    }, [&] {
+        return driver.TakeMessages() ==
+               std::vector<std::string>{"The linked Qel name 'Lamp|Bell' contains '|' or '\"', "
+                                        "which the page cannot hold. Rename the Qel before "
+                                        "publishing."};
+    });
+    driver.Add("Escape", [&] { Press(Top(), WXK_ESCAPE); }, [&] { return driver.Top() == nullptr; });
+    WxPublishWindow window;
+    EXPECT_EQ(driver.Run([&] { static_cast<void>(window.RunPublish(doc, "kept.html")); }), "");
+    // Only the one page was asked for.
+    EXPECT_EQ(fake.files.SaveRequests().size(), 1u);
 }
 
 TEST_F(PublishWindowTest, TheCopyDialogsCancelReachesTheCopyUnderThePublishDialog)
