@@ -7,6 +7,8 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kCaptionId = 57344;
@@ -48,31 +50,46 @@ long DefaultStyle(MessageAnswer answer)
 {
     switch (answer) {
     case MessageAnswer::No:
-    case MessageAnswer::Retry:
         return wxNO_DEFAULT;
     case MessageAnswer::Cancel:
-    case MessageAnswer::Ignore:
         return wxCANCEL_DEFAULT;
-    case MessageAnswer::Ok:
-    case MessageAnswer::Yes:
-    case MessageAnswer::Abort:
-        break;
+    default:
+        return 0;
+    }
+}
+
+// The toolkit has no Abort, Retry and Ignore buttons: they are its No, Cancel and Yes relabelled,
+// which GTK lays out in that order. Abort, the first, is the default; Escape (Cancel) retries,
+// which only asks again.
+constexpr MessageAnswer kAbortRetryIgnore[] = {MessageAnswer::Abort, MessageAnswer::Retry,
+                                              MessageAnswer::Ignore};
+constexpr int kAbortRetryIgnoreIds[] = {wxID_NO, wxID_CANCEL, wxID_YES};
+constexpr long kAbortRetryIgnoreDefaults[] = {wxNO_DEFAULT, wxCANCEL_DEFAULT, 0};
+
+size_t AbortRetryIgnoreIndex(MessageAnswer answer)
+{
+    for (size_t i = 0; i < std::size(kAbortRetryIgnore); ++i) {
+        if (kAbortRetryIgnore[i] == answer) {
+            return i;
+        }
     }
     return 0;
 }
 
-// The toolkit has no Abort, Retry and Ignore buttons: they are its Yes, No and Cancel relabelled,
-// so Escape (Cancel) ignores, as it skips no more than the one item asked about.
-MessageAnswer AbortRetryIgnoreAnswer(int result)
+MessageAnswer AskAbortRetryIgnore(wxWindow* parent, const MessageRequest& request)
 {
-    switch (result) {
-    case wxID_YES:
-        return MessageAnswer::Abort;
-    case wxID_NO:
-        return MessageAnswer::Retry;
-    default:
-        return MessageAnswer::Ignore;
+    wxMessageDialog dialog(parent, ToWx(request.text), ToWx(StringTable::Get(kCaptionId)),
+                           wxYES_NO | wxCANCEL | IconStyle(request.icon) |
+                               kAbortRetryIgnoreDefaults[AbortRetryIgnoreIndex(
+                                   request.defaultAnswer)]);
+    dialog.SetYesNoCancelLabels("&Ignore", "&Abort", "&Retry");
+    const int result = dialog.ShowModal();
+    for (size_t i = 0; i < std::size(kAbortRetryIgnoreIds); ++i) {
+        if (kAbortRetryIgnoreIds[i] == result) {
+            return kAbortRetryIgnore[i];
+        }
     }
+    return MessageAnswer::Retry;
 }
 
 MessageAnswer Answer(int result)
@@ -94,13 +111,12 @@ MessageAnswer Answer(int result)
 MessageAnswer WxMessageService::ShowMessage(const MessageRequest& request)
 {
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (request.buttons == MessageButtons::AbortRetryIgnore) {
+        return AskAbortRetryIgnore(parent, request);
+    }
     wxMessageDialog dialog(parent, ToWx(request.text), ToWx(StringTable::Get(kCaptionId)),
                            ButtonStyle(request.buttons) | IconStyle(request.icon) |
                                DefaultStyle(request.defaultAnswer));
-    if (request.buttons == MessageButtons::AbortRetryIgnore) {
-        dialog.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
-        return AbortRetryIgnoreAnswer(dialog.ShowModal());
-    }
     return Answer(dialog.ShowModal());
 }
 
