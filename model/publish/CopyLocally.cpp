@@ -69,6 +69,11 @@ CopyLocally::CopyLocally(Doc& document, CopyWindows& windows)
 {
 }
 
+std::string CopyLocally::SourceOf(const std::string& entry)
+{
+    return !entry.empty() && entry.front() == '/' ? entry : AbsolutePath(entry);
+}
+
 PublishOutcome CopyLocally::Run(const PublishSelection& selection)
 {
     if (!PublishChecks::Accept(m_document)) {
@@ -136,7 +141,7 @@ std::vector<CopyLocally::Item> CopyLocally::Items(const PublishSelection& select
     }
     const std::string promotion = ProgramDirectory() + std::string(Doc::kPromotionImage);
     for (size_t i = 0; i < selection.files.size(); ++i) {
-        const std::string source = AbsolutePath(selection.files[i]);
+        const std::string source = SourceOf(selection.files[i]);
         const std::string& folder = source == promotion ? beside : folders.resource;
         items.push_back({source, folder + FileNameOf(source), static_cast<int>(i)});
     }

@@ -40,6 +40,10 @@ public:
 
     CopyLocally(Doc& document, CopyWindows& windows);
 
+    // The file an entry of the list names, in the system's form: absolute entries (the program's
+    // files and the plug-in's resources) as they stand, relative ones from the program folder.
+    [[nodiscard]] static std::string SourceOf(const std::string& entry);
+
     PublishOutcome Run(const PublishSelection& selection);
 
 private:

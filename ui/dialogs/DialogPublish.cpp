@@ -93,7 +93,7 @@ void DialogPublish::FillFiles()
 {
     static_cast<void>(m_document.GetPublishFiles(m_files));
     for (const std::string& file : m_files) {
-        m_list->Append(wxString::FromUTF8(file));
+        m_list->Append(wxString::FromUTF8(CopyLocally::SourceOf(file)));
     }
 }
 

@@ -39,8 +39,7 @@ private:
 
     Doc& m_document;
     std::string m_pagePath;
-    // The list shows the files as the document gives them (the system's form): the texts kept
-    // here are copied exactly, whatever the list shows.
+    // The entries as the document gives them; the list shows the files they name.
     std::vector<std::string> m_files;
     wxListBox* m_list = nullptr;
     DialogCopy* m_copy = nullptr; // while Copy Locally copies; destroyed with Destroy

@@ -269,6 +269,17 @@ TEST_F(CopyLocallyTest, CancelStopsBeforeTheNextFile)
     EXPECT_EQ(fake.messages.Requests().back().stringId, Str::PublishIncomplete);
 }
 
+TEST_F(CopyLocallyTest, AStoredRelativeEntryIsTheProgramFoldersFile)
+{
+    WriteFile(root / "bin" / "Fonts" / "font2.vlf", "font two");
+    SetProgramDirectoryForTesting((root / "bin").string());
+    fake.files.QueueAnswer(Out().string());
+    Answer({MessageAnswer::Yes, MessageAnswer::Yes});
+    EXPECT_EQ(Run({"", {"Fonts\\font2.vlf"}}), PublishOutcome::Complete);
+    SetProgramDirectoryForTesting("");
+    EXPECT_EQ(ReadFileContent(Out("classes/font2.vlf")), "font two");
+}
+
 TEST_F(CopyLocallyTest, LinkedQelsAreRemindedOfOnSuccess)
 {
     doc.SetCodeBase("");
