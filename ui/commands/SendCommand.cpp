@@ -2,6 +2,7 @@
 
 #include "model/audio/TemporaryFile.h"
 #include "model/document/Doc.h"
+#include "model/services/BusyCursor.h"
 #include "model/services/MessageService.h"
 #include "model/services/Services.h"
 #include "platform/ProcessLauncher.h"
@@ -55,8 +56,12 @@ void SendCommand::Execute()
     if (attachment.empty()) {
         return;
     }
-    const ProcessOutcome outcome =
-        m_launcher.StartAndWait({kComposer, "--attach", attachment}, kComposerWaitMilliseconds);
+    ProcessOutcome outcome;
+    {
+        const WaitCursor wait(doc->GetServices().busy);
+        outcome = m_launcher.StartAndWait({kComposer, "--attach", attachment},
+                                          kComposerWaitMilliseconds);
+    }
     const bool failed = outcome.state == ProcessOutcome::State::NotStarted ||
                         (outcome.state == ProcessOutcome::State::Ended && outcome.exitStatus != 0);
     if (failed) {

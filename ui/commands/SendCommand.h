@@ -22,6 +22,7 @@ class SendCommand final : public Command {
 public:
     static constexpr const char* kComposer = "xdg-email";
     // xdg-email hands the mail on and ends; one that runs longer has started a composer itself.
+    // The program waits that long at most, with the wait cursor.
     static constexpr int kComposerWaitMilliseconds = 3000;
 
     SendCommand(ActiveProject& project, ProcessLauncher& launcher);
