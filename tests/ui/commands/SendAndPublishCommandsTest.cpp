@@ -1,5 +1,8 @@
 #include "ui/commands/SendCommand.h"
 
+#include "model/publish/PublishWindow.h"
+#include "ui/commands/ProjectCommands.h"
+
 #include "platform/SpawnProcessLauncher.h"
 #include "platform/StringTable.h"
 #include "support/FakeProcessLauncher.h"
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -190,6 +194,49 @@ TEST_F(SendCommandTest, TheComposerGetsTheFileAsOneArgumentAndItsFailureIsReport
         ASSERT_EQ(fake.messages.Requests().size(), 1u);
         EXPECT_EQ(fake.messages.Requests()[0].stringId, Str::SendNoComposer);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The Publish dialog's answer: the page path it ends with.
+class EndsWithPage final : public PublishWindow {
+public:
+    std::optional<std::string> RunPublish(Doc&, const std::string&) override
+    {
+        ++runs;
+        return "published.html";
+    }
+    int runs = 0;
+};
+
+class CountingProject final : public ActiveProject {
+public:
+    [[nodiscard]] Doc* GetModel() const override { return model; }
+    void ShowModified() override { ++shownModified; }
+    Doc* model = nullptr;
+    int shownModified = 0;
+};
+
+TEST_F(RecorderDocTest, PublishRunsWhileTheProjectDoesNotPlayAndShowsAChangedPage)
+{
+    CountingProject active;
+    active.model = &doc;
+    auto window = std::make_unique<EndsWithPage>();
+    EndsWithPage& dialog = *window;
+    PublishCommand publish(active, std::move(window));
+    doc.SetRunningFlag(true);
+    EXPECT_FALSE(publish.IsEnabled());
+    doc.SetRunningFlag(false);
+    ASSERT_TRUE(publish.IsEnabled());
+    publish.Execute();
+    EXPECT_EQ(dialog.runs, 1);
+    EXPECT_EQ(doc.GetPagePath(), "published.html");
+    EXPECT_EQ(active.shownModified, 1);
+    // The same page again changes nothing.
+    publish.Execute();
+    EXPECT_EQ(active.shownModified, 1);
 }
 
 } // namespace
