@@ -1,10 +1,10 @@
 #include "ui/dialogs/DialogCopy.h"
 
 #include "model/services/EventPump.h"
+#include "ui/dialogs/CopyAnimation.h"
 #include "ui/dialogs/ExchangeDialog.h"
 #include "ui/document/TextBridge.h"
 
-#include <wx/activityindicator.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/sizer.h>
@@ -40,8 +40,7 @@ DialogCopy::DialogCopy(wxWindow* parent, int fileCount, EventPump& pump)
     : wxDialog(parent, wxID_ANY, "Copy", wxDefaultPosition, wxDefaultSize, wxCAPTION),
       m_pump(pump), m_fileCount(fileCount)
 {
-    auto* animation = new wxActivityIndicator(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                              0, ControlName(5601));
+    auto* animation = new CopyAnimation(this, ControlName(5601));
     m_status = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                 wxSize(kStatusWidth, -1), wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE,
                                 ControlName(5603));
@@ -62,7 +61,6 @@ DialogCopy::DialogCopy(wxWindow* parent, int fileCount, EventPump& pump)
     CentreOnParent();
     MarkModal(*this);
     Show();
-    animation->Start();
 }
 
 void DialogCopy::SetStatusText(const std::string& text)
