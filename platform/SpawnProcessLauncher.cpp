@@ -4,8 +4,16 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 extern char** environ;
+
+namespace {
+
+constexpr int kWaitStepMilliseconds = 10;
+
+} // namespace
 
 SpawnProcessLauncher::~SpawnProcessLauncher()
 {
@@ -21,8 +29,41 @@ void SpawnProcessLauncher::CollectEnded()
 bool SpawnProcessLauncher::Start(const std::vector<std::string>& arguments)
 {
     CollectEnded();
-    if (arguments.empty() || arguments.front().empty()) {
+    const std::optional<pid_t> child = Spawn(arguments);
+    if (!child) {
         return false;
+    }
+    m_children.push_back(*child);
+    return true;
+}
+
+ProcessOutcome SpawnProcessLauncher::StartAndWait(const std::vector<std::string>& arguments,
+                                                  int milliseconds)
+{
+    CollectEnded();
+    const std::optional<pid_t> child = Spawn(arguments);
+    if (!child) {
+        return {};
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        int status = 0;
+        if (waitpid(*child, &status, WNOHANG) == *child) {
+            return {ProcessOutcome::State::Ended, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kWaitStepMilliseconds));
+    }
+    m_children.push_back(*child);
+    return {ProcessOutcome::State::Running};
+}
+
+std::optional<pid_t> SpawnProcessLauncher::Spawn(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty() || arguments.front().empty()) {
+        return std::nullopt;
     }
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
@@ -32,8 +73,7 @@ bool SpawnProcessLauncher::Start(const std::vector<std::string>& arguments)
     argv.push_back(nullptr);
     pid_t child = 0;
     if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        return false;
+        return std::nullopt;
     }
-    m_children.push_back(child);
-    return true;
+    return child;
 }

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <vector>
 
 // ProcessLauncher over posix_spawnp, which reports a program that cannot be run. Programs it
@@ -17,8 +18,13 @@ public:
     ~SpawnProcessLauncher();
 
     [[nodiscard]] bool Start(const std::vector<std::string>& arguments) override;
+    // Blocks the calling thread while it waits.
+    [[nodiscard]] ProcessOutcome StartAndWait(const std::vector<std::string>& arguments,
+                                              int milliseconds) override;
 
 private:
+    // The started child, or nothing when it could not be started.
+    [[nodiscard]] std::optional<pid_t> Spawn(const std::vector<std::string>& arguments);
     // Waits, without blocking, for the children that have ended.
     void CollectEnded();
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -60,16 +61,21 @@ TemporaryFile::TemporaryFile(std::string folder, std::string path)
 {
 }
 
-std::unique_ptr<TemporaryFile> TemporaryFile::Create(std::string_view prefix,
-                                                     std::string_view suffix)
+std::string TemporaryFile::MakeFolder()
 {
     // The owner's process id in the name lets a later start find what a killed run left.
     std::vector<char> folder = Template(TemporaryRoot() + "/" + std::string(kFolderPrefix) +
                                         std::to_string(getpid()) + "-XXXXXX");
-    if (mkdtemp(folder.data()) == nullptr) {
+    return mkdtemp(folder.data()) == nullptr ? "" : std::string(folder.data());
+}
+
+std::unique_ptr<TemporaryFile> TemporaryFile::Create(std::string_view prefix,
+                                                     std::string_view suffix)
+{
+    const std::string folderPath = MakeFolder();
+    if (folderPath.empty()) {
         return nullptr;
     }
-    const std::string folderPath(folder.data());
     std::vector<char> file =
         Template(folderPath + "/" + std::string(prefix) + "XXXXXX" + std::string(suffix));
     const int descriptor = mkstemps(file.data(), static_cast<int>(suffix.size()));
@@ -79,6 +85,26 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Create(std::string_view prefix,
     }
     close(descriptor);
     return std::unique_ptr<TemporaryFile>(new TemporaryFile(folderPath, file.data()));
+}
+
+std::unique_ptr<TemporaryFile> TemporaryFile::CreateNamed(std::string_view fileName)
+{
+    if (fileName.empty() || fileName.find('/') != std::string_view::npos || fileName == "." ||
+        fileName == "..") {
+        return nullptr;
+    }
+    const std::string folderPath = MakeFolder();
+    if (folderPath.empty()) {
+        return nullptr;
+    }
+    const std::string path = folderPath + "/" + std::string(fileName);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        rmdir(folderPath.c_str());
+        return nullptr;
+    }
+    close(descriptor);
+    return std::unique_ptr<TemporaryFile>(new TemporaryFile(folderPath, path));
 }
 
 TemporaryFile::~TemporaryFile()

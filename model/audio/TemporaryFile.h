@@ -13,6 +13,10 @@ public:
     // Null when the folder or the file cannot be made.
     [[nodiscard]] static std::unique_ptr<TemporaryFile> Create(std::string_view prefix,
                                                                 std::string_view suffix);
+    // The same with the file named exactly `fileName` (a name without "/"): the folder alone
+    // makes the path unpredictable, so a file handed to another program keeps a name a person
+    // recognises.
+    [[nodiscard]] static std::unique_ptr<TemporaryFile> CreateNamed(std::string_view fileName);
     ~TemporaryFile();
 
     // Removes this user's temporary folders whose owner process is gone; returns how many.
@@ -27,6 +31,8 @@ public:
 
 private:
     TemporaryFile(std::string folder, std::string path);
+    // A new private folder, "" when it cannot be made.
+    [[nodiscard]] static std::string MakeFolder();
 
     std::string m_folder;
     std::string m_path;

@@ -12,6 +12,7 @@
 #include "model/document/BrowserCommand.h"
 #include "model/document/PageGenerator.h"
 #include "model/plugin/PluginApprovals.h"
+#include "model/publish/PublishWindow.h"
 #include "model/services/Services.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveError.h"
@@ -524,6 +525,18 @@ void Doc::OnCreateHtmlFile()
     static_cast<void>(SaveHtml(path, true, false));
     if (path != m_pagePath) {
         m_pagePath = std::move(path);
+        m_modified = true;
+    }
+}
+
+void Doc::OnPublish(PublishWindow& window)
+{
+    if (IsRunning()) {
+        return;
+    }
+    std::optional<std::string> path = window.RunPublish(*this, m_pagePath);
+    if (path && *path != m_pagePath) {
+        m_pagePath = std::move(*path);
         m_modified = true;
     }
 }

@@ -15,6 +15,7 @@ class Action;
 class Archive;
 class Clipboard;
 class ProcessLauncher;
+class PublishWindow;
 struct Services;
 
 // What Doc::GenerateHtml makes: a whole page, the preview page, or the APPLET element alone.
@@ -148,6 +149,10 @@ public:
     // CLASSPATH is extended with the program directory. The program directory becomes the
     // current directory. Message 2220 when the browser does not start.
     void OnPreview(ProcessLauncher& launcher);
+    // Publish: `window` runs with the page path; the path it ends with (Done) becomes the
+    // project's, and a changed one marks the document modified, as Create HTML File does.
+    // Nothing while running.
+    void OnPublish(PublishWindow& window);
 
     // False while the project runs or is still in play (message 2203): the document must stay
     // open. True otherwise; the window system then asks about saving.

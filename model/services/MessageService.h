@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore };
 enum class MessageIcon { None, Information, Exclamation, Question, Stop };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
 
 // One message box as the model asks for it: the string-table id it came from (0 for free text),
 // the finished text and how it is shown.

@@ -72,3 +72,30 @@ TEST(SpawnProcessLauncher, AProgramThatCannotStartIsReported)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SpawnProcessLauncher, StartAndWaitTellsAnEndedProgramFromOneStillRunning)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int milliseconds;
+        ProcessOutcome::State state;
+        int exitStatus;
+    };
+    const std::vector<Case> cases = {
+        {"ends well", {"true"}, 5000, ProcessOutcome::State::Ended, 0},
+        {"fails", {"sh", "-c", "exit 3"}, 5000, ProcessOutcome::State::Ended, 3},
+        {"still running", {"sleep", "0.5"}, 50, ProcessOutcome::State::Running, 0},
+        {"no such program", {"lumbra-no-such-program"}, 50, ProcessOutcome::State::NotStarted, 0},
+    };
+    SpawnProcessLauncher launcher;
+    for (const Case& c : cases) {
+        const ProcessOutcome outcome = launcher.StartAndWait(c.arguments, c.milliseconds);
+        EXPECT_EQ(outcome.state, c.state) << c.name;
+        EXPECT_EQ(outcome.exitStatus, c.exitStatus) << c.name;
+    }
+}
+
+} // namespace

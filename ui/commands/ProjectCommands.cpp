@@ -2,6 +2,7 @@
 
 #include "model/document/Doc.h"
 #include "model/document/HintFlags.h"
+#include "model/publish/PublishWindow.h"
 #include "model/services/Services.h"
 #include "platform/MainThreadPoster.h"
 #include "ui/commands/ActiveProject.h"
@@ -102,6 +103,26 @@ void InsertQelCommand::Execute()
     }
     const bool wasModified = doc->IsModified();
     doc->OnInsertQel();
+    if (doc->IsModified() != wasModified) {
+        m_project.ShowModified();
+    }
+}
+
+PublishCommand::PublishCommand(ActiveProject& project, std::unique_ptr<PublishWindow> window)
+    : PageCommand(project), m_window(std::move(window))
+{
+}
+
+PublishCommand::~PublishCommand() = default;
+
+void PublishCommand::Execute()
+{
+    Doc* doc = m_project.GetModel();
+    if (!doc) {
+        return;
+    }
+    const bool wasModified = doc->IsModified();
+    doc->OnPublish(*m_window);
     if (doc->IsModified() != wasModified) {
         m_project.ShowModified();
     }

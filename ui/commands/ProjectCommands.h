@@ -2,10 +2,13 @@
 
 #include "ui/commands/Command.h"
 
+#include <memory>
+
 class ActiveProject;
 class Clipboard;
 class MainThreadPoster;
 class ProcessLauncher;
+class PublishWindow;
 
 // The commands of the active project: enabled only while one is open, the page commands only
 // while it does not play. Each borrows what it names; all of it outlives the command.
@@ -100,4 +103,16 @@ class InsertQelCommand final : public PageCommand {
 public:
     using PageCommand::PageCommand;
     void Execute() override;
+};
+
+// Publish: the Publish dialog of the project, while it does not play; the page path it ends
+// with is part of the project.
+class PublishCommand final : public PageCommand {
+public:
+    PublishCommand(ActiveProject& project, std::unique_ptr<PublishWindow> window);
+    ~PublishCommand() override;
+    void Execute() override;
+
+private:
+    std::unique_ptr<PublishWindow> m_window;
 };

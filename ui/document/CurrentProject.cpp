@@ -24,3 +24,17 @@ void CurrentProject::ShowModified()
         project->Modify(true);
     }
 }
+
+std::string CurrentProject::GetFilePath() const
+{
+    ProjectDocument* project = Current();
+    // A new project's file name is only the title it was given until it is saved.
+    return project && project->GetDocumentSaved() ? project->GetFilename().utf8_string()
+                                                  : std::string();
+}
+
+std::string CurrentProject::GetTitle() const
+{
+    ProjectDocument* project = Current();
+    return project ? project->GetUserReadableName().utf8_string() : std::string();
+}

@@ -8,4 +8,6 @@ class CurrentProject final : public ActiveProject {
 public:
     [[nodiscard]] Doc* GetModel() const override;
     void ShowModified() override;
+    [[nodiscard]] std::string GetFilePath() const override;
+    [[nodiscard]] std::string GetTitle() const override;
 };

@@ -10,6 +10,8 @@
 #include "ui/commands/Command.h"
 #include "ui/commands/ProgramCommands.h"
 #include "ui/commands/ProjectCommands.h"
+#include "ui/commands/SendCommand.h"
+#include "ui/dialogs/WxPublishWindow.h"
 #include "ui/frame/CommandIds.h"
 #include "ui/design/DesignDocView.h"
 #include "ui/document/DocManager.h"
@@ -177,8 +179,7 @@ void Frame::MakeCommands()
     // which answers it first while it is active.
     for (int command : std::initializer_list<int>{
              Cmd::Cascade, Cmd::Tile, Cmd::ArrangeIcons, Cmd::Split, Cmd::CancelDrag, Cmd::Options,
-             Cmd::RemoveQel, Cmd::QelProperties, Cmd::Publish, Cmd::Send,
-             Cmd::Wizard}) {
+             Cmd::RemoveQel, Cmd::QelProperties, Cmd::Wizard}) {
         m_commands.Add(command, std::make_unique<UnavailableCommand>());
     }
 }
@@ -194,6 +195,9 @@ void Frame::MakeProjectCommands()
     m_commands.Add(Cmd::BrowserPreview,
                    std::make_unique<PreviewCommand>(project, m_app.GetLauncher()));
     m_commands.Add(Cmd::InsertQel, std::make_unique<InsertQelCommand>(project));
+    m_commands.Add(Cmd::Publish,
+                   std::make_unique<PublishCommand>(project, std::make_unique<WxPublishWindow>()));
+    m_commands.Add(Cmd::Send, std::make_unique<SendCommand>(project, m_app.GetLauncher()));
     m_commands.Add(Cmd::Variables,
                    std::make_unique<PickerCommand>(project, PickerCommand::Picker::Variables));
     m_commands.Add(Cmd::Functions,

@@ -7,6 +7,8 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kCaptionId = 57344;
@@ -21,6 +23,7 @@ long ButtonStyle(MessageButtons buttons)
     case MessageButtons::YesNo:
         return wxYES_NO;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::AbortRetryIgnore:
         return wxYES_NO | wxCANCEL;
     }
     return wxOK;
@@ -50,11 +53,43 @@ long DefaultStyle(MessageAnswer answer)
         return wxNO_DEFAULT;
     case MessageAnswer::Cancel:
         return wxCANCEL_DEFAULT;
-    case MessageAnswer::Ok:
-    case MessageAnswer::Yes:
-        break;
+    default:
+        return 0;
+    }
+}
+
+// The toolkit has no Abort, Retry and Ignore buttons: they are its No, Cancel and Yes relabelled,
+// which GTK lays out in that order. Abort, the first, is the default; Escape (Cancel) retries,
+// which only asks again.
+constexpr MessageAnswer kAbortRetryIgnore[] = {MessageAnswer::Abort, MessageAnswer::Retry,
+                                              MessageAnswer::Ignore};
+constexpr int kAbortRetryIgnoreIds[] = {wxID_NO, wxID_CANCEL, wxID_YES};
+constexpr long kAbortRetryIgnoreDefaults[] = {wxNO_DEFAULT, wxCANCEL_DEFAULT, 0};
+
+size_t AbortRetryIgnoreIndex(MessageAnswer answer)
+{
+    for (size_t i = 0; i < std::size(kAbortRetryIgnore); ++i) {
+        if (kAbortRetryIgnore[i] == answer) {
+            return i;
+        }
     }
     return 0;
+}
+
+MessageAnswer AskAbortRetryIgnore(wxWindow* parent, const MessageRequest& request)
+{
+    wxMessageDialog dialog(parent, ToWx(request.text), ToWx(StringTable::Get(kCaptionId)),
+                           wxYES_NO | wxCANCEL | IconStyle(request.icon) |
+                               kAbortRetryIgnoreDefaults[AbortRetryIgnoreIndex(
+                                   request.defaultAnswer)]);
+    dialog.SetYesNoCancelLabels("&Ignore", "&Abort", "&Retry");
+    const int result = dialog.ShowModal();
+    for (size_t i = 0; i < std::size(kAbortRetryIgnoreIds); ++i) {
+        if (kAbortRetryIgnoreIds[i] == result) {
+            return kAbortRetryIgnore[i];
+        }
+    }
+    return MessageAnswer::Retry;
 }
 
 MessageAnswer Answer(int result)
@@ -76,6 +111,9 @@ MessageAnswer Answer(int result)
 MessageAnswer WxMessageService::ShowMessage(const MessageRequest& request)
 {
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (request.buttons == MessageButtons::AbortRetryIgnore) {
+        return AskAbortRetryIgnore(parent, request);
+    }
     wxMessageDialog dialog(parent, ToWx(request.text), ToWx(StringTable::Get(kCaptionId)),
                            ButtonStyle(request.buttons) | IconStyle(request.icon) |
                                DefaultStyle(request.defaultAnswer));
