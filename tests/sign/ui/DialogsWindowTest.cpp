@@ -14,12 +14,14 @@
 #include "sign/support/FakeSignHost.h"
 #include "ui/dialogs/DialogControls.h"
 #include "ui/dialogs/ModalDriver.h"
+#include "util/Utility.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
 #include <wx/colordlg.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -28,6 +30,7 @@
 #include <memory>
 
 #include <dlfcn.h>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -398,6 +401,43 @@ TEST_F(DialogsWindowTest, TheColourDialogStartsWithTheButtonsColourAndOnlyOkChan
     EXPECT_EQ(driver.Run([&] { EXPECT_TRUE(dialogs.EditBackground(color)); }, 20), "");
     EXPECT_EQ(seen, wxColour(0, 130, 255));
     EXPECT_EQ(color, 0x00FF00u);
+}
+
+} // namespace
+
+namespace {
+
+// The browse button opens the file dialog at the typed file, made absolute against the
+// program's folder; the file chosen there replaces the text.
+TEST_F(DialogsWindowTest, FontsBrowsesFromTheTypedFile)
+{
+    // The toolkit's file chooser keeps its own settings; without a session bus they stay in
+    // memory.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
+    const std::string chosen = std::string(LUMBRA_BIN_DIR) + "/Fonts/font2.vlf";
+    std::string file = "Fonts\\font1.vlf";
+    wxString folder;
+    wxString wildcard;
+    driver.Add("browse", [&] { Click(Find<wxWindow>(*driver.Top(), 5272)); },
+               [&] { return dynamic_cast<wxFileDialog*>(driver.Top()) != nullptr; });
+    driver.Add("choose", [&] {
+        auto& dialog = dynamic_cast<wxFileDialog&>(*driver.Top());
+        folder = dialog.GetDirectory();
+        wildcard = dialog.GetWildcard();
+        dialog.SetPath(chosen);
+        dialog.EndModal(wxID_OK);
+    }, [&] {
+        return dynamic_cast<wxFileDialog*>(driver.Top()) == nullptr &&
+               Find<wxComboBox>(*driver.Top(), 5271).GetValue() == chosen;
+    });
+    OkStep(driver);
+    EXPECT_EQ(driver.Run([&] { EXPECT_TRUE(dialogs.EditFont(file)); }, 20), "");
+    SetProgramDirectoryForTesting("");
+    EXPECT_EQ(file, chosen);
+    EXPECT_EQ(folder, std::string(LUMBRA_BIN_DIR) + "/Fonts");
+    EXPECT_EQ(wildcard, "VemraLumbra Font Files (*.vlf)|*.vlf|All Files (*.*)|*.*");
+    FontHistory::Names() = {"Fonts\\font1.vlf", "Fonts\\font2.vlf"};
 }
 
 } // namespace
