@@ -181,6 +181,18 @@ TEST_F(RowListWindowTest, ClickRightOfTheLastColumnSelectsTheRowAndBelowTheRowsD
     EXPECT_EQ(selections, std::vector<long>{1});
 }
 
+TEST_F(RowListWindowTest, ArrowKeysMoveTheSelectionWithinTheRows)
+{
+    ClickAt(wxPoint(40, list->GetRowRect(0).GetTop() + 2));
+    ASSERT_TRUE(HasFocus(*list));
+    wxUIActionSimulator simulator;
+    for (int key : {WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_UP}) {
+        simulator.Char(key);
+        gui::PumpUntil([] { return false; }, 0.1);
+    }
+    EXPECT_EQ(selections, (std::vector<long>{0, 1, 2, 1}));
+}
+
 TEST_F(RowListWindowTest, ProgramSelectionReportsOnceAndDeletingTheSelectedRowLeavesNone)
 {
     list->Select(2);
