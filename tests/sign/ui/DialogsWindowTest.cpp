@@ -27,6 +27,7 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include <functional>
 #include <memory>
 
 #include <dlfcn.h>
@@ -262,6 +263,40 @@ TEST_F(DialogsWindowTest, LedAndBackgroundShowTheirValuesAndCancelKeepsThem)
                    [&] { return background.Top() == nullptr; });
     EXPECT_EQ(background.Run([&] { EXPECT_FALSE(dialogs.EditBackground(color)); }), "");
     EXPECT_EQ(color, 0x123456u);
+}
+
+TEST_F(DialogsWindowTest, TheFirstControlInTabOrderHasTheFocus)
+{
+    const struct {
+        const char* title;
+        int first;
+        std::function<void(WxSignDialogs&)> open;
+    } cases[] = {
+        {"Border", 1406, [](WxSignDialogs& d) {
+             int32_t edges = 0, style = 0, width = 1;
+             uint32_t color = 0;
+             d.EditBorder(edges, style, color, width);
+         }},
+        {"LED", 1501, [](WxSignDialogs& d) {
+             int32_t style = 0;
+             uint32_t off = 0;
+             d.EditLed(style, off);
+         }},
+        {"Fonts", 5271, [](WxSignDialogs& d) {
+             std::string file;
+             d.EditFont(file);
+         }},
+    };
+    for (const auto& c : cases) {
+        ModalDriver run;
+        bool focused = false;
+        run.Add("look", [&] {
+            focused = HasFocus(Find<wxWindow>(*run.Top(), c.first));
+            Click(Button(*run.Top(), wxID_CANCEL));
+        }, [&] { return run.Top() == nullptr; });
+        EXPECT_EQ(run.Run([&] { c.open(dialogs); }), "") << c.title;
+        EXPECT_TRUE(focused) << c.title;
+    }
 }
 
 struct FontCase {
