@@ -11,6 +11,8 @@ enum Id : int {
     ActionCursor = 1111,      // ... 1101 to 1111, not in type order (see QelInstance)
     EventPageEnter = 1200,    // "name\ndescription" of host event n at 1200 + n
     EventUserEvent = 1212,
+    PropertiesCaption = 2016, // the object property sheet's caption, before the object's name
+    OptionsCaption = 2017,
     Contributors = 2019,      // the text of the Contributors box
     NewVariableDescription = 2105, // the Variables dialog
     VariableNotCreated = 2211,

@@ -101,3 +101,10 @@ public:
     using PageCommand::PageCommand;
     void Execute() override;
 };
+
+// Qel Properties: the project object's property sheet, while the project does not play.
+class QelPropertiesCommand final : public PageCommand {
+public:
+    using PageCommand::PageCommand;
+    void Execute() override;
+};
