@@ -311,6 +311,9 @@ int App::ShowOptions(int first)
     }
     m_options = sheet.GetValues().options;
     m_hints.show = sheet.GetValues().showHints;
+    // Previews and pages read the browser and page options from the settings: they take the
+    // new ones at once. Exit writes them again.
+    AppSettings::Write(*m_parts->settings, m_options, m_hints);
     RefreshMenus();
     return 1;
 }

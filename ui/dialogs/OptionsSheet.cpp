@@ -13,6 +13,7 @@
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -23,7 +24,7 @@ namespace {
 const wxSize kPageUnits(207, 114);
 const wxSize kHintsUnits(183, 94);
 // Where the pages' explanations wrap, in dialog units.
-constexpr int kTextUnits = 190;
+constexpr int kTextUnits = 236;
 // On this system programs seldom carry an extension, so every file is offered.
 constexpr char kBrowserFilter[] = "All Files (*)|*||";
 
@@ -114,6 +115,7 @@ public:
                                    wxDefaultSize, 0, wxDefaultValidator, ControlName(7701));
         auto* reset = new wxButton(this, wxID_ANY, "Reset", wxDefaultPosition, wxDefaultSize, 0,
                                    wxDefaultValidator, ControlName(7702));
+        reset->SetToolTip("Show every help hint again");
         reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Reset(); });
         auto* body = new wxBoxSizer(wxVERTICAL);
         body->Add(box);
@@ -147,6 +149,8 @@ public:
         body->Add(Explanation(this, "The following button will appear on your web page when "
                                     "published:"),
                   wxSizerFlags().Border(wxTOP, 12));
+        body->Add(new wxStaticBitmap(this, wxID_ANY, DialogArt::PromotionButton()),
+                  wxSizerFlags().Border(wxTOP, 8));
         Exchange().Add(CheckField(*box, publish));
         Finish(body);
     }

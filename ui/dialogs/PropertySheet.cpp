@@ -5,6 +5,15 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
+namespace {
+
+// What a tab needs beside its text (the theme's padding and the scroll arrows' room).
+constexpr int kTabPadding = 36;
+
+} // namespace
+
 PropertySheet::PropertySheet(wxWindow* parent, const wxString& caption)
     : ExchangeDialog(parent, caption), m_book(new wxNotebook(this, wxID_ANY))
 {
@@ -28,6 +37,12 @@ void PropertySheet::FinishPages(int first)
         // ChangeSelection: no page is left yet.
         m_book->ChangeSelection(static_cast<size_t>(first));
     }
+    // Every tab stays in sight: GTK would scroll the tabs of a narrower book.
+    int tabs = 0;
+    for (const PropertyPage* page : m_pages) {
+        tabs += m_book->GetTextExtent(page->GetTabText()).GetWidth() + kTabPadding;
+    }
+    m_book->SetMinSize(wxSize(std::max(tabs, m_book->GetBestSize().GetWidth()), -1));
     auto* body = new wxBoxSizer(wxVERTICAL);
     body->Add(m_book, wxSizerFlags(1).Expand());
     Finish(body, DialogButtons::OkCancel);
