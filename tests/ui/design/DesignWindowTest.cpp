@@ -15,6 +15,8 @@
 #include "ui/design/ViewDesign.h"
 #include "ui/design/ViewDesignFrame.h"
 #include "ui/design/ViewEvent.h"
+#include "ui/dialogs/DialogControls.h"
+#include "ui/dialogs/ModalDriver.h"
 #include "ui/dialogs/OutputDialog.h"
 #include "ui/dialogs/TimerDialog.h"
 #include "support/FakeServices.h"
@@ -211,6 +213,36 @@ TEST_F(DesignWindowTest, OpensAsASecondTabOfTheProject)
     Settle();
     EXPECT_EQ(DesignFrameOf(*project), frame);
     EXPECT_EQ(project->GetViewsVector().size(), 2u);
+}
+
+TEST_F(DesignWindowTest, ThePalettesPropertiesRenameTheObjectOfTheChosenRoot)
+{
+    ViewAction& palette = *frame->GetPalette();
+    QelInstance& object = Model().GetProjectObject();
+    const wxTreeItemId root = palette.FindRoot(object);
+    ASSERT_TRUE(root.IsOk());
+    palette.EnsureVisible(root);
+    Settle();
+    wxRect rect;
+    ASSERT_TRUE(palette.GetBoundingRect(root, rect, true));
+    const int middle = rect.GetTop() + rect.GetHeight() / 2;
+    simulator.MouseMove(palette.ClientToScreen(wxPoint(rect.GetLeft() + 10, middle)));
+    Settle();
+    simulator.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return palette.GetSelection() == root && palette.HasFocus(); }));
+    ASSERT_TRUE(IsEnabled(Cmd::QelProperties));
+    ModalDriver driver;
+    TypeStep(driver, 6101, "Board");
+    driver.Add("OK", [&] { ::Click(Button(*driver.Top(), wxID_OK)); },
+               [&] { return driver.Top() == nullptr; });
+    EXPECT_EQ(driver.Run([] { SendCommand(Cmd::QelProperties); }), "");
+    EXPECT_EQ(object.GetName(), "Board");
+    EXPECT_TRUE(Model().IsModified());
+    // The palette is made again with the new name.
+    const wxTreeItemId rebuilt = palette.FindRoot(object);
+    ASSERT_TRUE(rebuilt.IsOk());
+    EXPECT_TRUE(palette.GetItemText(rebuilt).StartsWith("Board - "));
+    project->Modify(false);
 }
 
 TEST_F(DesignWindowTest, BuildsAChartThroughTheWidgetsThenPlaysSavesAndReopensIt)

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
-#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/uiaction.h>
 
@@ -29,25 +28,6 @@
 namespace {
 
 using Messages = std::vector<std::string>;
-
-wxNotebook& Book(wxWindow& sheet)
-{
-    wxNotebook* book = nullptr;
-    for (wxWindow* child : sheet.GetChildren()) {
-        book = book ? book : dynamic_cast<wxNotebook*>(child);
-    }
-    if (!book) {
-        throw std::runtime_error("no book");
-    }
-    return *book;
-}
-
-// The next tab, from the keyboard.
-void NextTab(wxWindow& sheet)
-{
-    Aim(sheet);
-    wxUIActionSimulator().Char(WXK_PAGEDOWN, wxMOD_CONTROL);
-}
 
 class PropertiesSheetTest : public ::testing::Test {
 protected:
@@ -103,12 +83,10 @@ TEST_F(PropertiesSheetTest, TheProjectObjectsPagesRefuseATakenNameAndASizeOutOfR
     });
     driver.Add("the General page stays", [&] { EXPECT_EQ(Book(Top()).GetSelection(), 0); });
     TypeStepInto(6101, "Board");
-    driver.Add("a free name leaves for the Summary page", [&] { NextTab(Top()); },
-               [&] { return Book(Top()).GetSelection() == 1; });
+    TabStep(driver, 1); // a free name leaves the page
     TypeStepInto(6601, "Grace");
     driver.Add("picture of the Summary page", [&] { SavePicture(Top(), "properties-summary"); });
-    driver.Add("on to the Size page", [&] { NextTab(Top()); },
-               [&] { return Book(Top()).GetSelection() == 2; });
+    TabStep(driver, 2);
     driver.Add("it shows the object's size", [&] {
         EXPECT_EQ(Edit(Top(), 6502).GetValue(), "300");
         EXPECT_EQ(Edit(Top(), 6501).GetValue(), "80");
@@ -189,11 +167,6 @@ protected:
     }
 
     wxDialog& Top() { return *driver.Top(); }
-    void GoToTab(int index)
-    {
-        driver.Add("tab " + std::to_string(index), [&] { NextTab(Top()); },
-                   [this, index] { return Book(Top()).GetSelection() == index; });
-    }
 
     ModalDriver driver;
     HintFlags hints;
@@ -216,10 +189,10 @@ TEST_F(OptionsSheetTest, ResetClearsTheHintFlagsAtOnceAndCancelKeepsThatAndNothi
         SavePicture(Top(), "options-browser");
     });
     TypeStep(driver, 6001, "/usr/bin/other");
-    GoToTab(1);
+    TabStep(driver, 1);
     driver.Add("Expert", [&] { Click(Find<wxRadioButton>(Top(), 6702)); },
                [&] { return Find<wxRadioButton>(Top(), 6702).GetValue(); });
-    GoToTab(2);
+    TabStep(driver, 2);
     driver.Add("Show Hints is ticked; Reset", [&] {
         EXPECT_TRUE(Find<wxCheckBox>(Top(), 7701).GetValue());
         SavePicture(Top(), "options-hints");
@@ -249,18 +222,18 @@ TEST_F(OptionsSheetTest, BrowseFillsTheBrowserAndOkGivesBackEveryPagesValue)
                [&] { return Edit(Top(), 6001).GetValue() == "/usr/bin/firefox"; });
     driver.Add("pass as local file", [&] { Click(Find<wxCheckBox>(Top(), 6003)); },
                [&] { return Find<wxCheckBox>(Top(), 6003).GetValue(); });
-    GoToTab(1);
+    TabStep(driver, 1);
     driver.Add("Expert", [&] { Click(Find<wxRadioButton>(Top(), 6702)); },
                [&] { return Find<wxRadioButton>(Top(), 6702).GetValue(); });
-    GoToTab(2);
+    TabStep(driver, 2);
     driver.Add("no hints", [&] { Click(Find<wxCheckBox>(Top(), 7701)); },
                [&] { return !Find<wxCheckBox>(Top(), 7701).GetValue(); });
-    GoToTab(3);
+    TabStep(driver, 3);
     driver.Add("no promotion button", [&] {
         SavePicture(Top(), "options-promotion");
         Click(Find<wxCheckBox>(Top(), 7601));
     }, [&] { return !Find<wxCheckBox>(Top(), 7601).GetValue(); });
-    GoToTab(4);
+    TabStep(driver, 4);
     TypeStep(driver, 7401, "Java is needed");
     driver.Add("OK", [&] { Click(Button(Top(), wxID_OK)); },
                [&] { return driver.Top() == nullptr; });
