@@ -3,6 +3,7 @@
 #include "model/document/HintFlags.h"
 #include "model/services/FilePicker.h"
 #include "platform/StringTable.h"
+#include "ui/dialogs/ActionControls.h"
 #include "ui/dialogs/DialogArt.h"
 #include "ui/dialogs/ExchangeControls.h"
 #include "ui/dialogs/PropertyPage.h"
@@ -91,15 +92,12 @@ public:
     LevelPage(wxWindow* book, int& level) : PropertyPage(book, "User Level", kPageUnits)
     {
         auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "Level");
-        wxWindow* box = group->GetStaticBox();
-        auto* beginner = new wxRadioButton(box, wxID_ANY, "&Beginner", wxDefaultPosition,
-                                           wxDefaultSize, wxRB_GROUP, wxDefaultValidator,
-                                           ControlName(6701));
-        auto* expert = new wxRadioButton(box, wxID_ANY, "&Expert", wxDefaultPosition,
-                                         wxDefaultSize, 0, wxDefaultValidator, ControlName(6702));
-        Exchange().Add(RadioField({beginner, expert}, level));
-        group->Add(beginner, wxSizerFlags().Border(wxALL, 6));
-        group->Add(expert, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, 6));
+        const std::vector<wxRadioButton*> levels =
+            MakeRadioGroup(group->GetStaticBox(), {6701, 6702}, {"&Beginner", "&Expert"});
+        Exchange().Add(RadioField(levels, level));
+        for (wxRadioButton* button : levels) {
+            group->Add(button, wxSizerFlags().Border(wxALL, 4));
+        }
         auto* body = new wxBoxSizer(wxVERTICAL);
         body->Add(group, wxSizerFlags().Expand());
         Finish(body);

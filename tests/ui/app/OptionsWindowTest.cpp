@@ -18,7 +18,6 @@
 #include "ui/present/ViewPresentFrame.h"
 #include "ui/support/GuiHarness.h"
 #include "ui/support/ProgramRun.h"
-#include "util/Utility.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +25,16 @@
 #include <wx/radiobut.h>
 #include <wx/uiaction.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using gui::CurrentProject;
 using gui::MainFrame;
 using gui::PumpUntil;
 using gui::SendCommand;
 
-fs::path g_folder;
 constexpr char kNewBrowser[] = "/usr/bin/new-browser";
 
 ViewPresent& PresentView()
@@ -179,27 +174,7 @@ TEST_F(OptionsWindowTest, ADoubleClickOnThePresentationOpensTheProperties)
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    gui::FailOnToolkitWarnings();
-    const pid_t display = gui::StartProgramDisplay();
-    SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
-    char pattern[] = "/tmp/lumbra-options-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        return 1;
-    }
-    g_folder = pattern;
-    const fs::path config = g_folder / "config" / "VemraLumbra";
-    fs::create_directories(config);
-    std::ofstream(config / "VemraLumbra.conf")
-        << "[Options]\nUserLevel=0\nBrowser=/opt/old/browser\n"
-        << "[Hints]\nShow=1\nWizard=2\nConnect=2\n";
-    setenv("XDG_CONFIG_HOME", (g_folder / "config").c_str(), 1);
-    fs::current_path(g_folder);
-    const int result = gui::RunProgram({}, [] { return RUN_ALL_TESTS(); });
-    fs::remove_all(g_folder);
-    gui::StopOwnDisplay(display);
-    return result;
+    return gui::RunProgramTests(argc, argv, "options",
+                                "[Options]\nUserLevel=0\nBrowser=/opt/old/browser\n"
+                                "[Hints]\nShow=1\nWizard=2\nConnect=2\n");
 }

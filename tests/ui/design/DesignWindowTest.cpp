@@ -54,7 +54,6 @@ using gui::PumpOnce;
 using gui::PumpUntil;
 using gui::Steps;
 
-fs::path g_folder;
 // The Output action: run, it writes its text (none yet) to the status line.
 constexpr int kOutputAction = 9;
 
@@ -336,7 +335,7 @@ TEST_F(DesignWindowTest, BuildsAChartThroughTheWidgetsThenPlaysSavesAndReopensIt
     doc.RemoveObserver(runs);
 
     // Saved and read again: the chain is in the file.
-    const fs::path saved = g_folder / "built.lbp";
+    const fs::path saved = fs::current_path() / "built.lbp";
     // A new project is saved under a name the way Save As does once its dialog is answered.
     ASSERT_TRUE(project->OnSaveDocument(ToWx(saved.string())));
     EXPECT_FALSE(project->IsModified());
@@ -356,29 +355,7 @@ TEST_F(DesignWindowTest, BuildsAChartThroughTheWidgetsThenPlaysSavesAndReopensIt
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    gui::FailOnToolkitWarnings();
-    const pid_t display = gui::StartProgramDisplay();
-    // GTK keeps some of its own settings (the pointer's drag state among them) in dconf, which
-    // has no session bus to write to here.
-    setenv("GSETTINGS_BACKEND", "memory", 1);
-    SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
-    char pattern[] = "/tmp/lumbra-design-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        return 1;
-    }
-    g_folder = pattern;
-    const fs::path config = g_folder / "config" / "VemraLumbra";
-    fs::create_directories(config);
     // Expert, so that the View menu offers the design window; no hints.
-    std::ofstream(config / "VemraLumbra.conf") << "[Options]\nUserLevel=1\n[Hints]\nShow=0\n";
-    setenv("XDG_CONFIG_HOME", (g_folder / "config").c_str(), 1);
-    fs::current_path(g_folder);
-    const int result = gui::RunTestsInApplication({"lumbra"});
-    fs::remove_all(g_folder);
-    gui::StopOwnDisplay(display);
-    return result;
+    return gui::RunProgramTests(argc, argv, "design",
+                                "[Options]\nUserLevel=1\n[Hints]\nShow=0\n");
 }
