@@ -15,6 +15,8 @@ enum Id : int {
     TipsFileMissing = 2007,
     TipsFileTrouble = 2008,
     TipsFileEmpty = 2976,
+    PropertiesCaption = 2016, // the object property sheet's caption, before the object's name
+    OptionsCaption = 2017,
     Contributors = 2019,      // the text of the Contributors box
     NewVariableDescription = 2105, // the Variables dialog
     VariableNotCreated = 2211,

@@ -280,6 +280,13 @@ void Doc::OnInsertQel()
     m_observers.Notify(&DocObserver::OnObjectAdded, *object);
 }
 
+void Doc::OnQelProperties()
+{
+    if (!IsRunning() && m_projectObject.EditProperties()) {
+        m_observers.Notify(&DocObserver::OnObjectPropertiesChanged);
+    }
+}
+
 void Doc::OnVariables()
 {
     if (!IsRunning()) {

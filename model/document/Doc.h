@@ -2,6 +2,7 @@
 
 #include "abi/QelAbi.h"
 #include "model/document/DocObservers.h"
+#include "model/document/ProjectSummary.h"
 #include "model/plugin/ObjectDocument.h"
 #include "model/plugin/QelInstance.h"
 
@@ -20,14 +21,6 @@ struct Services;
 
 // What Doc::GenerateHtml makes: a whole page, the preview page, or the APPLET element alone.
 enum class PageMode : int { Page = 0, Preview = 1, Fragment = 2 };
-
-// The author and project texts shown under the object and edited on the Summary page.
-struct ProjectSummary {
-    std::string firstName;
-    std::string surname;
-    std::string organisation;
-    std::string description;
-};
 
 // The project document as the model sees it: the header texts, the project object (embedded)
 // and the linked objects (owned), the running flag and the views that observe it. The window
@@ -79,7 +72,7 @@ public:
     [[nodiscard]] QelInstance& GetLinkedObject(int index) const;
     // The project object or the linked object named exactly `name` (case counts), the project
     // object tried first; nullptr when none.
-    [[nodiscard]] QelInstance* FindObject(std::string_view name);
+    [[nodiscard]] QelInstance* FindObject(std::string_view name) override;
     // The first linked object with id `id`; never the project object.
     [[nodiscard]] QelInstance* FindObjectById(int id) const override;
     // Loads `path` as a new linked object named "NewQel" with id 0; nullptr when it does not
@@ -99,6 +92,9 @@ public:
     // the name is cancelled), load (message 2201 on failure), OnObjectAdded. Nothing while
     // running.
     void OnInsertQel();
+    // Qel Properties: the project object's property sheet; once it is accepted the views hear
+    // OnObjectPropertiesChanged. Nothing while running.
+    void OnQelProperties();
     // The pickers of the project object; the chosen name is not used. Nothing while running.
     void OnVariables();
     void OnFunctions();
@@ -197,7 +193,7 @@ public:
     void SetActionsEdited(int edited) override;
     [[nodiscard]] int GetEncodingFailures() const override;
 
-    [[nodiscard]] ProjectSummary& GetSummary() { return m_summary; }
+    [[nodiscard]] ProjectSummary& GetSummary() override { return m_summary; }
     [[nodiscard]] const std::string& GetCodeBase() const { return m_codeBase; }
     void SetCodeBase(std::string codeBase) { m_codeBase = std::move(codeBase); }
     [[nodiscard]] const std::string& GetPagePath() const { return m_pagePath; }

@@ -3,10 +3,12 @@
 #include "abi/QelAbi.h"
 
 #include <memory>
+#include <string_view>
 
 class Action;
 class DocObservers;
 class QelInstance;
+struct ProjectSummary;
 struct Services;
 
 // The document as its plug-in objects, their charts and their actions reach it: the window
@@ -66,6 +68,11 @@ public:
 
     // The first linked object with id `id`; never the project object.
     [[nodiscard]] virtual QelInstance* FindObjectById(int id) const = 0;
+    // The project object or the linked object named exactly `name` (case counts), the project
+    // object tried first; nullptr when none.
+    [[nodiscard]] virtual QelInstance* FindObject(std::string_view name) = 0;
+    // The project's author and description texts.
+    [[nodiscard]] virtual ProjectSummary& GetSummary() = 0;
     // Ids 1..n in list order: due before any action record is written or read.
     virtual void NumberLinkedObjects() = 0;
     // The failed page encodings of the project object and every linked object, added up.

@@ -12,8 +12,10 @@
 #include "model/plugin/HostCallbacks.h"
 #include "model/plugin/HostCatalogue.h"
 #include "model/plugin/ObjectDocument.h"
+#include "model/plugin/ObjectProperties.h"
 #include "model/plugin/PluginApprovals.h"
 #include "model/services/MessageService.h"
+#include "model/services/ObjectDialogs.h"
 #include "model/services/Services.h"
 #include "model/services/TimerService.h"
 #include "platform/Archive.h"
@@ -510,6 +512,31 @@ std::string QelInstance::GetClass() const
 std::string QelInstance::GetDescription() const
 {
     return IsBound() ? CopyText(m_entry.QelDescription(m_object)) : std::string();
+}
+
+bool QelInstance::EditProperties()
+{
+    if (!m_document) {
+        return false;
+    }
+    ProjectSummary& summary = m_document->GetSummary();
+    const QelSize size = GetSize();
+    ObjectProperties values{m_name, summary, size.cx, size.cy};
+    if (!m_document->GetServices().dialogs.EditObjectProperties(*this, values)) {
+        return false;
+    }
+    m_name = std::move(values.name);
+    summary = std::move(values.summary);
+    // A linked object's sheet has no Size page: its size goes back as it came.
+    SetSize(values.width, values.height);
+    m_document->SetModified(true);
+    return true;
+}
+
+bool QelInstance::IsNameTakenByAnother(std::string_view name) const
+{
+    const QelInstance* named = m_document ? m_document->FindObject(name) : nullptr;
+    return named && named != this;
 }
 
 QelSize QelInstance::GetSize() const

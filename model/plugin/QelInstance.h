@@ -85,6 +85,14 @@ public:
     void SetPath(std::string path) { m_path = std::move(path); }
     // nullptr for an object loaded without a document.
     [[nodiscard]] ObjectDocument* GetDocument() const { return m_document; }
+    // The property sheet (ObjectDialogs::EditObjectProperties) preset with the name, the
+    // document's summary and the object's size; when it is accepted they take its values (the
+    // size through the plug-in) and the document is marked modified: true. On Cancel, or
+    // without a document, nothing changes: false. Who asked tells the views.
+    bool EditProperties();
+    // Whether another object of the document than this one is named exactly `name`: a name
+    // this object cannot take.
+    [[nodiscard]] bool IsNameTakenByAnother(std::string_view name) const;
     [[nodiscard]] const DynamicLibrary& GetModule() const { return m_library; }
     // The action-instance exports of the bound file, all nullptr while nothing is bound.
     [[nodiscard]] const ActionEntryPoints& GetActionEntryPoints() const { return m_actionEntry; }

@@ -2,12 +2,13 @@
 
 namespace {
 
-std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue)
+template <typename Value>
+std::optional<Value> Next(std::deque<std::optional<Value>>& queue)
 {
     if (queue.empty()) {
         return std::nullopt;
     }
-    std::optional<std::string> answer = std::move(queue.front());
+    std::optional<Value> answer = std::move(queue.front());
     queue.pop_front();
     return answer;
 }
@@ -24,4 +25,15 @@ std::optional<std::string> FakeObjectDialogs::AskObjectName(Doc& /*document*/,
 {
     m_proposed.emplace_back(proposed);
     return Next(m_names);
+}
+
+bool FakeObjectDialogs::EditObjectProperties(const QelInstance& object, ObjectProperties& values)
+{
+    m_sheets.push_back({&object, values});
+    std::optional<ObjectProperties> answer = Next(m_properties);
+    if (!answer) {
+        return false;
+    }
+    values = std::move(*answer);
+    return true;
 }

@@ -31,6 +31,7 @@
 #include "ui/wx/WxFilePicker.h"
 #include "ui/wx/WxMainThreadPoster.h"
 #include "ui/wx/WxMessageService.h"
+#include "ui/dialogs/OptionsSheet.h"
 #include "ui/wx/WxObjectDialogs.h"
 #include "ui/wx/WxSettings.h"
 #include "ui/wx/WxTimerService.h"
@@ -348,6 +349,26 @@ void App::OnExpertMode()
         m_options.userLevel = expert ? AppOptions::kBeginner : AppOptions::kExpert;
     }
     ProcessIdle();
+    RefreshMenus();
+}
+
+int App::ShowOptions(int first)
+{
+    OptionsSheet sheet(m_frame, {m_options, m_hints.show}, m_hints, m_parts->files, first);
+    if (sheet.ShowModal() != wxID_OK) {
+        return 0;
+    }
+    m_options = sheet.GetValues().options;
+    m_hints.show = sheet.GetValues().showHints;
+    // Previews and pages read the browser and page options from the settings: they take the
+    // new ones at once. Exit writes them again.
+    AppSettings::Write(*m_parts->settings, m_options, m_hints);
+    RefreshMenus();
+    return 1;
+}
+
+void App::RefreshMenus()
+{
     if (m_frame) {
         m_frame->UpdateMenuBar();
         m_frame->GetMenuBar()->Refresh();

@@ -77,6 +77,10 @@ public:
     void ShowTipAtStartup();
     // Expert Mode: asks, then switches the user level and the menus.
     void OnExpertMode();
+    // Tools Options: the Options sheet opened at page `first`; on OK the options and Show take
+    // its values and the menus follow the user level at once: 1. Cancelled: 0, nothing changed
+    // but what the Hints page's Reset did.
+    int ShowOptions(int first = 0);
 
     // The main frame is going: nothing reaches it any more.
     void DetachFrame();
@@ -90,6 +94,8 @@ private:
     [[nodiscard]] bool CreateMainWindow();
     [[nodiscard]] bool ProcessCommandLine();
     void WriteSettings();
+    // The active window's menus, for the user level.
+    void RefreshMenus();
 
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<DocManager> m_docManager;

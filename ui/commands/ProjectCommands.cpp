@@ -7,6 +7,26 @@
 #include "platform/MainThreadPoster.h"
 #include "ui/commands/ActiveProject.h"
 
+namespace {
+
+// Runs `edit` on the active project's model; when that changed what the project stores, its
+// windows show it.
+template <typename Edit>
+void EditProject(ActiveProject& project, Edit edit)
+{
+    Doc* doc = project.GetModel();
+    if (!doc) {
+        return;
+    }
+    const bool wasModified = doc->IsModified();
+    edit(*doc);
+    if (doc->IsModified() != wasModified) {
+        project.ShowModified();
+    }
+}
+
+} // namespace
+
 bool PlayCommand::IsEnabled() const
 {
     const Doc* doc = m_project.GetModel();
@@ -60,15 +80,7 @@ void CopyHtmlCommand::Execute()
 
 void CreateHtmlFileCommand::Execute()
 {
-    Doc* doc = m_project.GetModel();
-    if (!doc) {
-        return;
-    }
-    const bool wasModified = doc->IsModified();
-    doc->OnCreateHtmlFile();
-    if (doc->IsModified() != wasModified) {
-        m_project.ShowModified();
-    }
+    EditProject(m_project, [](Doc& doc) { doc.OnCreateHtmlFile(); });
 }
 
 void PreviewCommand::Execute()
@@ -80,32 +92,23 @@ void PreviewCommand::Execute()
 
 void PickerCommand::Execute()
 {
-    Doc* doc = m_project.GetModel();
-    if (!doc) {
-        return;
-    }
-    const bool wasModified = doc->IsModified();
-    if (m_picker == Picker::Variables) {
-        doc->OnVariables();
-    } else {
-        doc->OnFunctions();
-    }
-    if (doc->IsModified() != wasModified) {
-        m_project.ShowModified();
-    }
+    EditProject(m_project, [picker = m_picker](Doc& doc) {
+        if (picker == Picker::Variables) {
+            doc.OnVariables();
+        } else {
+            doc.OnFunctions();
+        }
+    });
 }
 
 void InsertQelCommand::Execute()
 {
-    Doc* doc = m_project.GetModel();
-    if (!doc) {
-        return;
-    }
-    const bool wasModified = doc->IsModified();
-    doc->OnInsertQel();
-    if (doc->IsModified() != wasModified) {
-        m_project.ShowModified();
-    }
+    EditProject(m_project, [](Doc& doc) { doc.OnInsertQel(); });
+}
+
+void QelPropertiesCommand::Execute()
+{
+    EditProject(m_project, [](Doc& doc) { doc.OnQelProperties(); });
 }
 
 PublishCommand::PublishCommand(ActiveProject& project, std::unique_ptr<PublishWindow> window)

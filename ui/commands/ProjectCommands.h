@@ -116,3 +116,10 @@ public:
 private:
     std::unique_ptr<PublishWindow> m_window;
 };
+
+// Qel Properties: the project object's property sheet, while the project does not play.
+class QelPropertiesCommand final : public PageCommand {
+public:
+    using PageCommand::PageCommand;
+    void Execute() override;
+};

@@ -1,5 +1,6 @@
 #include "ui/design/WxDesignDialogs.h"
 
+#include "model/plugin/QelInstance.h"
 #include "ui/design/DesignGrid.h"
 #include "ui/dialogs/CommentDialog.h"
 #include "ui/dialogs/GridDialog.h"
@@ -28,4 +29,9 @@ bool WxDesignDialogs::EditComment(std::string& comment)
     }
     comment = dialog.GetComment();
     return true;
+}
+
+bool WxDesignDialogs::EditObjectProperties(QelInstance& object)
+{
+    return object.EditProperties();
 }

@@ -5,15 +5,15 @@
 class wxWindow;
 
 // The design window's small dialogs over the program's Grid and Comment dialogs, parented to
-// the design window. An object has no property pages yet, so the palette offers none.
+// the design window, and an object's own property sheet.
 class WxDesignDialogs final : public DesignDialogs {
 public:
     explicit WxDesignDialogs(wxWindow& parent) : m_parent(parent) {}
 
     bool EditGrid(GridSettings& grid) override;
     bool EditComment(std::string& comment) override;
-    [[nodiscard]] bool HasObjectProperties() const override { return false; }
-    bool EditObjectProperties(QelInstance& /*object*/) override { return false; }
+    [[nodiscard]] bool HasObjectProperties() const override { return true; }
+    bool EditObjectProperties(QelInstance& object) override;
 
 private:
     wxWindow& m_parent;

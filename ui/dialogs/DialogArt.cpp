@@ -5,6 +5,7 @@
 #include "ui/wx/SurfaceBitmap.h"
 
 #include <wx/dcmemory.h>
+#include <wx/font.h>
 #include <wx/icon.h>
 
 #include <cstdint>
@@ -67,6 +68,35 @@ wxBitmap PreviewIdleIcon()
 wxBitmap PreviewPlayingIcon()
 {
     return Loudspeaker(true);
+}
+
+wxBitmap PromotionButton()
+{
+    wxBitmap picture(88, 31);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(wxBrush(wxColour(20, 20, 20)));
+        dc.Clear();
+        // A raised bevel around a line of lit sign cells.
+        dc.SetPen(wxPen(wxColour(200, 200, 200)));
+        dc.DrawLine(0, 0, 87, 0);
+        dc.DrawLine(0, 0, 0, 30);
+        dc.SetPen(wxPen(wxColour(90, 90, 90)));
+        dc.DrawLine(87, 0, 87, 31);
+        dc.DrawLine(0, 30, 88, 30);
+        dc.SetBrush(wxBrush(wxColour(255, 60, 30)));
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        for (int x = 6; x < 82; x += 4) {
+            dc.DrawRectangle(x, 4, 2, 2);
+        }
+        wxFont font(wxFontInfo(8).Bold().FaceName("Arial"));
+        dc.SetFont(font);
+        dc.SetTextForeground(wxColour(255, 200, 40));
+        const wxString text = "VemraLumbra";
+        const wxSize extent = dc.GetTextExtent(text);
+        dc.DrawText(text, (88 - extent.GetWidth()) / 2, 9 + (20 - extent.GetHeight()) / 2);
+    }
+    return picture;
 }
 
 wxBitmap AboutPicture()

@@ -11,6 +11,8 @@ namespace DialogArt {
 // (playing).
 [[nodiscard]] wxBitmap PreviewIdleIcon();
 [[nodiscard]] wxBitmap PreviewPlayingIcon();
+// The button a published page shows when it links to the maker, 88 x 31 as the page states.
+[[nodiscard]] wxBitmap PromotionButton();
 // The About box's picture: the program's sign, 64 x 64.
 [[nodiscard]] wxBitmap AboutPicture();
 // The splash window's picture: the program's name on a sign, 650 x 300.

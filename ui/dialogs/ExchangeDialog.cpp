@@ -50,11 +50,7 @@ bool ExchangeDialog::TransferDataToWindow()
 
 bool ExchangeDialog::TransferDataFromWindow()
 {
-    const bool read = m_exchange.Read([this](const FieldRefusal& refusal) {
-        m_messages.ShowMessage({refusal.messageId, refusal.text, MessageButtons::Ok,
-                                MessageIcon::Exclamation});
-    });
-    return read && AcceptValues();
+    return ReadExchange(m_exchange, m_messages) && AcceptValues();
 }
 
 void ExchangeDialog::OnCharHook(wxKeyEvent& event)
@@ -73,6 +69,14 @@ void ExchangeDialog::OnClose()
     } else {
         Hide();
     }
+}
+
+bool ReadExchange(const DataExchange& exchange, MessageService& messages)
+{
+    return exchange.Read([&messages](const FieldRefusal& refusal) {
+        messages.ShowMessage(
+            {refusal.messageId, refusal.text, MessageButtons::Ok, MessageIcon::Exclamation});
+    });
 }
 
 wxString ControlName(int number)

@@ -178,8 +178,8 @@ void Frame::MakeCommands()
     // nothing when chosen is no command). Remove Qel belongs to the design window's palette,
     // which answers it first while it is active.
     for (int command : std::initializer_list<int>{
-             Cmd::Cascade, Cmd::Tile, Cmd::ArrangeIcons, Cmd::Split, Cmd::CancelDrag, Cmd::Options,
-             Cmd::RemoveQel, Cmd::QelProperties, Cmd::Wizard}) {
+             Cmd::Cascade, Cmd::Tile, Cmd::ArrangeIcons, Cmd::Split, Cmd::CancelDrag,
+             Cmd::RemoveQel, Cmd::Wizard}) {
         m_commands.Add(command, std::make_unique<UnavailableCommand>());
     }
 }
@@ -198,6 +198,7 @@ void Frame::MakeProjectCommands()
     m_commands.Add(Cmd::Publish,
                    std::make_unique<PublishCommand>(project, std::make_unique<WxPublishWindow>()));
     m_commands.Add(Cmd::Send, std::make_unique<SendCommand>(project, m_app.GetLauncher()));
+    m_commands.Add(Cmd::QelProperties, std::make_unique<QelPropertiesCommand>(project));
     m_commands.Add(Cmd::Variables,
                    std::make_unique<PickerCommand>(project, PickerCommand::Picker::Variables));
     m_commands.Add(Cmd::Functions,
@@ -213,6 +214,7 @@ void Frame::MakeWindowCommands()
     };
     auto hasProject = [this] { return m_manager.GetCurrentDocument() != nullptr; };
     add(Cmd::FileNew, WindowCommand::Always, [this] { m_app.OnFileNew(); });
+    add(Cmd::Options, WindowCommand::Always, [this] { static_cast<void>(m_app.ShowOptions()); });
     add(Cmd::ExpertMode, WindowCommand::Always, [this] { m_app.OnExpertMode(); },
         [this] { return m_app.GetOptions().userLevel == AppOptions::kExpert; });
     add(Cmd::ViewPresentation, hasProject, [this] { ActivatePresentationView(); });

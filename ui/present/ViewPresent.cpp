@@ -322,8 +322,8 @@ void ViewPresent::OnButton(wxMouseEvent& event)
                                         : PresentInput::Side::Right;
     const wxPoint at = ToView(event.GetPosition());
     if (m_input.OnButton(button, side, at.x, at.y)) {
-        CenterObject();
-        Refresh();
+        // The properties were accepted: the object may have another size.
+        FitObject();
     }
 }
 
@@ -427,6 +427,5 @@ const HintFlags& ViewPresent::GetHintFlags() const
 
 bool ViewPresent::EditProperties()
 {
-    // The object's property pages do not exist yet: nothing opens.
-    return false;
+    return m_model && Project().EditProperties();
 }

@@ -1,6 +1,7 @@
 #include "ui/wx/WxObjectDialogs.h"
 
 #include "ui/dialogs/NameDialog.h"
+#include "ui/dialogs/ObjectPropertiesSheet.h"
 #include "ui/dialogs/QelFileDialog.h"
 
 #include <wx/app.h>
@@ -30,4 +31,14 @@ std::optional<std::string> WxObjectDialogs::AskObjectName(Doc& document, std::st
         return std::nullopt;
     }
     return dialog.GetObjectName();
+}
+
+bool WxObjectDialogs::EditObjectProperties(const QelInstance& object, ObjectProperties& values)
+{
+    ObjectPropertiesSheet sheet(Parent(), object, values);
+    if (sheet.ShowModal() != wxID_OK) {
+        return false;
+    }
+    values = sheet.GetValues();
+    return true;
 }

@@ -5,7 +5,8 @@
 class FilePicker;
 class HistoryList;
 
-// The program's plug-in file dialog (with its history) and name dialog over the top window.
+// The program's plug-in file dialog (with its history), name dialog and object property sheet
+// over the top window.
 class WxObjectDialogs final : public ObjectDialogs {
 public:
     // `qelFiles` (the plug-in file history) and `files` are borrowed and outlive this.
@@ -15,6 +16,7 @@ public:
 
     std::optional<std::string> AskQelFile() override;
     std::optional<std::string> AskObjectName(Doc& document, std::string_view proposed) override;
+    bool EditObjectProperties(const QelInstance& object, ObjectProperties& values) override;
 
 private:
     HistoryList& m_qelFiles;

@@ -1,4 +1,5 @@
 #include "model/document/Doc.h"
+#include "model/plugin/ObjectProperties.h"
 
 #include "support/RecorderDoc.h"
 #include "support/FakeServices.h"
@@ -158,6 +159,102 @@ TEST_F(DocTest, ObjectsAreFoundByNameProjectFirstAndLinkedOnesById)
     EXPECT_EQ(doc.FindObjectById(2), &other);
     EXPECT_EQ(doc.FindObjectById(0), nullptr);
     EXPECT_EQ(doc.FindObjectById(3), nullptr);
+}
+
+TEST_F(DocTest, AcceptedPropertiesRenameResizeAndDescribeTheProjectAndTellTheViews)
+{
+    Project().SetName("Sign");
+    Project().SetSize(300, 80);
+    doc.GetSummary() = {"Ada", "Byron", "Engines", "Old"};
+    const ObjectProperties edited{"Board", {"Grace", "Hopper", "Navy", "New"}, 5000, 0};
+    fake.dialogs.QueueProperties(edited);
+    doc.SetModified(false);
+    hints.lines.clear();
+    doc.OnQelProperties();
+    ASSERT_EQ(fake.dialogs.Sheets().size(), 1u);
+    const FakeObjectDialogs::Sheet& sheet = fake.dialogs.Sheets()[0];
+    EXPECT_EQ(sheet.object, &Project());
+    EXPECT_EQ(sheet.values.name, "Sign");
+    EXPECT_EQ(sheet.values.summary.surname, "Byron");
+    EXPECT_EQ(sheet.values.summary.description, "Old");
+    EXPECT_EQ(sheet.values.width, 300);
+    EXPECT_EQ(sheet.values.height, 80);
+
+    EXPECT_EQ(Project().GetName(), "Board");
+    EXPECT_EQ(doc.GetSummary().firstName, "Grace");
+    EXPECT_EQ(doc.GetSummary().organisation, "Navy");
+    EXPECT_EQ(doc.GetSummary().description, "New");
+    EXPECT_EQ(Project().GetSize().cx, 5000);
+    EXPECT_EQ(Project().GetSize().cy, 0);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(hints.lines, Lines{"ObjectPropertiesChanged"});
+}
+
+TEST_F(DocTest, CancelledPropertiesChangeNothingAndWhilePlayingNoSheetOpens)
+{
+    Project().SetName("Sign");
+    Project().SetSize(300, 80);
+    doc.GetSummary().surname = "Byron";
+    doc.SetModified(false);
+    hints.lines.clear();
+    project->Take();
+    doc.OnQelProperties(); // the fake's queue is empty: Cancel
+    EXPECT_EQ(fake.dialogs.Sheets().size(), 1u);
+    EXPECT_EQ(Project().GetName(), "Sign");
+    EXPECT_EQ(doc.GetSummary().surname, "Byron");
+    EXPECT_EQ(Project().GetSize().cx, 300);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(hints.lines.empty());
+    // Cancel sets no size in the plug-in.
+    for (const std::string& line : project->Take()) {
+        EXPECT_EQ(line.rfind("QelSizeSet", 0), std::string::npos) << line;
+    }
+
+    doc.SetRunningFlag(true);
+    fake.dialogs.QueueProperties(ObjectProperties{"Board", {}, 1, 1});
+    doc.OnQelProperties();
+    EXPECT_EQ(fake.dialogs.Sheets().size(), 1u);
+    EXPECT_EQ(Project().GetName(), "Sign");
+    doc.SetRunningFlag(false);
+}
+
+TEST_F(DocTest, ALinkedObjectsPropertiesRenameItAndKeepItsSize)
+{
+    QelInstance& lamp = AddLinked("Lamp");
+    lamp.SetSize(40, 20);
+    fake.dialogs.QueueProperties(ObjectProperties{"Torch", {}, 40, 20});
+    doc.SetModified(false);
+    hints.lines.clear();
+    EXPECT_TRUE(lamp.EditProperties());
+    EXPECT_EQ(fake.dialogs.Sheets().at(0).object, &lamp);
+    EXPECT_EQ(lamp.GetName(), "Torch");
+    EXPECT_EQ(lamp.GetSize().cx, 40);
+    EXPECT_TRUE(doc.IsModified());
+    // The views hear of it from whoever opened the sheet.
+    EXPECT_TRUE(hints.lines.empty());
+
+    QelInstance alone;
+    EXPECT_FALSE(alone.EditProperties());
+}
+
+TEST_F(DocTest, ANameIsTakenWhenAnotherObjectOfTheProjectHasIt)
+{
+    Project().SetName("Sign");
+    QelInstance& lamp = AddLinked("Lamp");
+    struct Case {
+        const QelInstance* object;
+        const char* name;
+        bool taken;
+    };
+    const Case cases[] = {
+        {&Project(), "Sign", false}, // its own name always passes
+        {&Project(), "Lamp", true},  {&Project(), "lamp", false}, {&Project(), "", false},
+        {&lamp, "Lamp", false},      {&lamp, "Sign", true},       {&lamp, "Torch", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.object->GetName()) + " as " + c.name);
+        EXPECT_EQ(c.object->IsNameTakenByAnother(c.name), c.taken);
+    }
 }
 
 TEST_F(DocTest, RemovingALinkedObjectDependsOnItsReferenceCount)

@@ -16,6 +16,8 @@
 #include "ui/design/ViewDesign.h"
 #include "ui/design/ViewDesignFrame.h"
 #include "ui/design/ViewEvent.h"
+#include "ui/dialogs/DialogControls.h"
+#include "ui/dialogs/ModalDriver.h"
 #include "ui/dialogs/OutputDialog.h"
 #include "ui/dialogs/TimerDialog.h"
 #include "support/FakeServices.h"
@@ -56,7 +58,6 @@ using gui::PumpOnce;
 using gui::PumpUntil;
 using gui::Steps;
 
-fs::path g_folder;
 // The Output action: run, it writes its text (none yet) to the status line.
 constexpr int kOutputAction = 9;
 
@@ -274,6 +275,36 @@ TEST_F(DesignWindowTest, TheChartsHelpHintOpensItsTopicOnceAndIsMarkedShown)
     EXPECT_TRUE(PumpUntil([] { return ShownWindowNamed("HelpPopup") == nullptr; }));
 }
 
+TEST_F(DesignWindowTest, ThePalettesPropertiesRenameTheObjectOfTheChosenRoot)
+{
+    ViewAction& palette = *frame->GetPalette();
+    QelInstance& object = Model().GetProjectObject();
+    const wxTreeItemId root = palette.FindRoot(object);
+    ASSERT_TRUE(root.IsOk());
+    palette.EnsureVisible(root);
+    Settle();
+    wxRect rect;
+    ASSERT_TRUE(palette.GetBoundingRect(root, rect, true));
+    const int middle = rect.GetTop() + rect.GetHeight() / 2;
+    simulator.MouseMove(palette.ClientToScreen(wxPoint(rect.GetLeft() + 10, middle)));
+    Settle();
+    simulator.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return palette.GetSelection() == root && palette.HasFocus(); }));
+    ASSERT_TRUE(IsEnabled(Cmd::QelProperties));
+    ModalDriver driver;
+    TypeStep(driver, 6101, "Board");
+    driver.Add("OK", [&] { ::Click(Button(*driver.Top(), wxID_OK)); },
+               [&] { return driver.Top() == nullptr; });
+    EXPECT_EQ(driver.Run([] { SendCommand(Cmd::QelProperties); }), "");
+    EXPECT_EQ(object.GetName(), "Board");
+    EXPECT_TRUE(Model().IsModified());
+    // The palette is made again with the new name.
+    const wxTreeItemId rebuilt = palette.FindRoot(object);
+    ASSERT_TRUE(rebuilt.IsOk());
+    EXPECT_TRUE(palette.GetItemText(rebuilt).StartsWith("Board - "));
+    project->Modify(false);
+}
+
 TEST_F(DesignWindowTest, BuildsAChartThroughTheWidgetsThenPlaysSavesAndReopensIt)
 {
     Doc& doc = Model();
@@ -366,7 +397,7 @@ TEST_F(DesignWindowTest, BuildsAChartThroughTheWidgetsThenPlaysSavesAndReopensIt
     doc.RemoveObserver(runs);
 
     // Saved and read again: the chain is in the file.
-    const fs::path saved = g_folder / "built.lbp";
+    const fs::path saved = fs::current_path() / "built.lbp";
     // A new project is saved under a name the way Save As does once its dialog is answered.
     ASSERT_TRUE(project->OnSaveDocument(ToWx(saved.string())));
     EXPECT_FALSE(project->IsModified());
@@ -386,29 +417,7 @@ TEST_F(DesignWindowTest, BuildsAChartThroughTheWidgetsThenPlaysSavesAndReopensIt
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    gui::FailOnToolkitWarnings();
-    const pid_t display = gui::StartProgramDisplay();
-    // GTK keeps some of its own settings (the pointer's drag state among them) in dconf, which
-    // has no session bus to write to here.
-    setenv("GSETTINGS_BACKEND", "memory", 1);
-    SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
-    char pattern[] = "/tmp/lumbra-design-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        return 1;
-    }
-    g_folder = pattern;
-    const fs::path config = g_folder / "config" / "VemraLumbra";
-    fs::create_directories(config);
-    // Expert, so that the View menu offers the design window; no help hints.
-    std::ofstream(config / "VemraLumbra.conf") << "[Options]\nUserLevel=1\n[Hints]\nShow=0\n";
-    setenv("XDG_CONFIG_HOME", (g_folder / "config").c_str(), 1);
-    fs::current_path(g_folder);
-    const int result = gui::RunProgram({}, [] { return RUN_ALL_TESTS(); });
-    fs::remove_all(g_folder);
-    gui::StopOwnDisplay(display);
-    return result;
+    // Expert, so that the View menu offers the design window; no hints.
+    return gui::RunProgramTests(argc, argv, "design",
+                                "[Options]\nUserLevel=1\n[Hints]\nShow=0\n");
 }

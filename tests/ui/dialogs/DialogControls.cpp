@@ -61,6 +61,29 @@ void Type(wxWindow& control, wxTextEntry& entry, const char* text)
     wxUIActionSimulator().Text(text);
 }
 
+wxNotebook& Book(wxWindow& sheet)
+{
+    for (wxWindow* child : sheet.GetChildren()) {
+        if (auto* book = dynamic_cast<wxNotebook*>(child)) {
+            return *book;
+        }
+    }
+    throw std::runtime_error("no tabs");
+}
+
+void NextTab(wxWindow& sheet)
+{
+    Aim(sheet);
+    wxUIActionSimulator().Char(WXK_PAGEDOWN, wxMOD_CONTROL);
+}
+
+// Keys typed meanwhile would reach a page that is not on screen yet.
+void TabStep(ModalDriver& driver, int index)
+{
+    driver.Add("to tab " + std::to_string(index), [&driver] { NextTab(*driver.Top()); },
+               [&driver, index] { return Book(*driver.Top()).GetSelection() == index; });
+}
+
 wxTextCtrl& Edit(wxWindow& dialog, int number)
 {
     return Find<wxTextCtrl>(dialog, number);

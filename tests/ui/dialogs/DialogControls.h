@@ -7,6 +7,7 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
@@ -24,6 +25,13 @@ Control& Find(wxWindow& dialog, int number)
     }
     return *control;
 }
+
+// The tabs of a sheet; throws when it has none.
+wxNotebook& Book(wxWindow& sheet);
+// The sheet's next tab, from the keyboard (Ctrl+Page Down).
+void NextTab(wxWindow& sheet);
+// A step that shows tab `index` of the sheet on top, waiting until it is shown.
+void TabStep(ModalDriver& driver, int index);
 
 // The button with the wx id `id` (wxID_OK, wxID_CANCEL).
 wxButton& Button(wxWindow& dialog, int id);

@@ -12,7 +12,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "util/Utility.h"
+
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <csignal>
 #include <memory>
 #include <thread>
@@ -50,6 +57,35 @@ int RunProgram(const std::vector<std::string>& arguments, const std::function<in
     std::vector<std::string> words = {"lumbra", "-Automation"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     return RunTestsInApplication(std::move(words), tests);
+}
+
+int RunProgramTests(int argc, char** argv, const std::string& name, const std::string& settings)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    FailOnToolkitWarnings();
+    const pid_t display = StartProgramDisplay();
+    // GTK keeps some of its own settings (the pointer's drag state among them) in dconf, which
+    // has no session bus to write to here.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
+    std::string pattern = "/tmp/lumbra-" + name + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        StopOwnDisplay(display);
+        return 1;
+    }
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path config = folder / "config" / "VemraLumbra";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "VemraLumbra.conf") << settings;
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    std::filesystem::current_path(folder);
+    const int result = RunProgram({}, [] { return RUN_ALL_TESTS(); });
+    std::filesystem::remove_all(folder);
+    StopOwnDisplay(display);
+    return result;
 }
 
 Frame& MainFrame()

@@ -20,6 +20,12 @@ namespace gui {
 // `tests` returned, 1 when the program did not start.
 int RunProgram(const std::vector<std::string>& arguments, const std::function<int()>& tests);
 
+// The main of a test binary that drives the real program: a display of its own, the program
+// folder of the build, and a folder of its own (the current folder while the tests run,
+// removed afterwards) whose configuration file holds `settings`; then the program, with no
+// project file, runs every test. `name` tells the folder apart.
+int RunProgramTests(int argc, char** argv, const std::string& name, const std::string& settings);
+
 // The running program's main frame, and the project of its active window (nullptr when none).
 [[nodiscard]] Frame& MainFrame();
 [[nodiscard]] ProjectDocument* CurrentProject();

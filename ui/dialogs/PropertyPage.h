@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/DataExchange.h"
+#include "ui/wx/WxMessageService.h"
+
+#include <wx/panel.h>
+
+#include <memory>
+#include <vector>
+
+class TextEntryAccess;
+class wxSizer;
+class wxTextEntry;
+
+// One tab of a PropertySheet: a panel whose DataExchange carries the page's values. They reach
+// the controls when the sheet opens and come back when the page is left (for another tab, or
+// by OK); a refused field, or AcceptValues saying no, keeps the page. A page that was never
+// shown keeps the values it was given.
+class PropertyPage : public wxPanel {
+public:
+    ~PropertyPage() override;
+
+    [[nodiscard]] const wxString& GetTabText() const { return m_tabText; }
+    // The carried values into the controls.
+    void WriteValues();
+    // The controls into the carried values, then AcceptValues; false keeps the page (after
+    // saying why).
+    [[nodiscard]] bool LeaveValues();
+
+protected:
+    // Made on the sheet's book (PropertySheet::GetBook); `tabText` names its tab. The page is
+    // at least `dialogUnits` large.
+    PropertyPage(wxWindow* book, const wxString& tabText, const wxSize& dialogUnits);
+
+    [[nodiscard]] DataExchange& Exchange() { return m_exchange; }
+    // The text of `control` as the exchange reaches it; kept as long as the page.
+    [[nodiscard]] TextAccess& Access(wxWindow& window, wxTextEntry& entry);
+    [[nodiscard]] MessageService& Messages() { return m_messages; }
+    // Lays out `body` with the page's margins.
+    void Finish(wxSizer* body);
+
+    // The page's checks beyond its fields, once every field was read.
+    [[nodiscard]] virtual bool AcceptValues() { return true; }
+
+private:
+    wxString m_tabText;
+    wxSize m_minimum;
+    DataExchange m_exchange;
+    std::vector<std::unique_ptr<TextEntryAccess>> m_accesses;
+    WxMessageService m_messages;
+};
