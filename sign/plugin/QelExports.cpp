@@ -5,7 +5,10 @@
 #include "sign/plugin/QelObject.h"
 #include "sign/plugin/Sign.h"
 #include "sign/plugin/SignAction.h"
+#include "sign/plugin/SignDialogs.h"
+#include "sign/ui/WindowDialogs.h"
 
+#include <memory>
 #include <new>
 #include <type_traits>
 
@@ -65,7 +68,9 @@ QEL_EXPORT int32_t QelCheck() noexcept
 QEL_EXPORT void* QelCreate(void* host, const HostCallbacks* callbacks) noexcept
 {
     try {
-        QelObject* object = new Sign(host, callbacks);
+        auto sign = std::make_unique<Sign>(host, callbacks);
+        sign->AdoptDialogs(MakeWindowDialogs());
+        QelObject* object = sign.release();
         return object;
     } catch (...) {
         return nullptr;

@@ -50,6 +50,12 @@ Sign::Sign(void* host, const HostCallbacks* callbacks)
 
 Sign::~Sign() = default;
 
+void Sign::AdoptDialogs(std::unique_ptr<SignDialogs> dialogs)
+{
+    m_ownDialogs = std::move(dialogs);
+    m_dialogs = m_ownDialogs.get();
+}
+
 QelBitmap* Sign::Image()
 {
     return BitmapResource::Load(BitmapResource::kSign);
@@ -96,7 +102,7 @@ bool Sign::Wizard()
     if (!m_dialogs)
         return false;
     WizardSettings settings = m_wizard;
-    if (!m_dialogs->RunWizard(settings))
+    if (!m_dialogs->RunWizard(*this, settings))
         return false;
     m_wizard = settings;
     WizardRecord::AppendActions(*this, m_wizard);

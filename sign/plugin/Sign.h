@@ -126,6 +126,8 @@ public:
     void SetCurrentFontIndex(int32_t index) { m_currentFontIndex = index; }
     // Borrowed; must outlive the sign or be replaced first. Null: messages go to the console.
     void SetDialogs(SignDialogs* dialogs) { m_dialogs = dialogs; }
+    // Owned by the sign from now on, in place of any it held; null leaves it without dialogs.
+    void AdoptDialogs(std::unique_ptr<SignDialogs> dialogs);
     [[nodiscard]] SignDialogs* Dialogs() const { return m_dialogs; }
     void SetWizardSettings(const WizardSettings& settings) { m_wizard = settings; }
 
@@ -157,5 +159,6 @@ private:
     WizardSettings m_wizard;
     SignDisplay m_display;
     SequencePlayer m_player{*this};
-    SignDialogs* m_dialogs = nullptr;
+    std::unique_ptr<SignDialogs> m_ownDialogs;
+    SignDialogs* m_dialogs = nullptr; // m_ownDialogs or borrowed
 };

@@ -249,7 +249,7 @@ TEST_F(SignActionTest, FontActionSelectsItsFontOnceLoaded)
 class EditDialogs : public SignDialogs {
 public:
     void Information(const std::string&) override {}
-    bool RunWizard(WizardSettings&) override { return false; }
+    bool RunWizard(Sign&, WizardSettings&) override { return false; }
     bool EditEffect(Sign& sign, std::string& script, int32_t& loopCount) override
     {
         shownFor = &sign;

@@ -518,6 +518,7 @@ TEST_P(WizardTest, FinishedWizardAppendsWhatItsSettingsNeed)
     m_dialogs.finish = c.finish;
     EXPECT_TRUE(m_sign.Wizard());
     EXPECT_EQ(m_dialogs.wizardShown, WizardSettings{});
+    EXPECT_EQ(m_dialogs.wizardSign, &m_sign);
     EXPECT_EQ(m_sign.GetWizardSettings(), c.finish);
     EXPECT_EQ(m_host.appended, c.appended);
 }

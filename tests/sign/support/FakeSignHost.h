@@ -44,8 +44,9 @@ public:
     void Information(const std::string& text) override { information.push_back(text); }
     // Finishes with `finish` when set, else cancels (after changing the settings, which the
     // sign must then ignore).
-    bool RunWizard(WizardSettings& settings) override
+    bool RunWizard(Sign& sign, WizardSettings& settings) override
     {
+        wizardSign = &sign;
         wizardShown = settings;
         if (!finish) {
             settings.script = "changed by a cancelled wizard";
@@ -57,5 +58,6 @@ public:
 
     std::vector<std::string> information;
     std::optional<WizardSettings> wizardShown;
+    Sign* wizardSign = nullptr;
     std::optional<WizardSettings> finish;
 };

@@ -159,6 +159,7 @@ TEST_F(MenuTest, TheToolbarPlaysAndStopsAndTheGenerateMenuShowsThePlay)
     const wxPoint playTool = gui::ToolCentre(toolbar, Cmd::Play);
     ASSERT_NE(playTool, wxDefaultPosition);
     wxPoint stopTool;
+    gui::AnsweredMessageBoxes boxes; // the sign warns that the project has no fonts
     Steps steps;
     steps.Add("click Play", [&] {
         simulator.MouseMove(playTool);

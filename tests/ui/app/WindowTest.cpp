@@ -11,6 +11,7 @@
 #include "model/plugin/QelInstance.h"
 #include "model/services/Services.h"
 #include "platform/Settings.h"
+#include "platform/StringTable.h"
 #include "support/FileContent.h"
 #include "support/RecorderClient.h"
 #include "ui/support/GuiHarness.h"
@@ -483,6 +484,7 @@ TEST_F(WindowTest, APlayWithNothingToShowWaitsOnTheEventLoop)
     std::chrono::microseconds used{};
     Clock::time_point until;
     std::chrono::microseconds start{};
+    gui::AnsweredMessageBoxes boxes;
     Steps steps;
     steps.Add("play", [] { SendCommand(Cmd::Play); }, [&] { return doc.IsRunning() != 0; });
     steps.Add("two seconds", [&] {
@@ -495,6 +497,8 @@ TEST_F(WindowTest, APlayWithNothingToShowWaitsOnTheEventLoop)
     ASSERT_TRUE(PumpUntil([&] { return !doc.IsInPlay(); }));
     // A spinning play keeps a whole core busy: two seconds of it.
     EXPECT_LT(used, std::chrono::milliseconds(300)) << used.count() << " us";
+    // The project has no Font action: the sign warns in a box as the play starts.
+    EXPECT_EQ(boxes.TakeTexts(), std::vector<std::string>{std::string(StringTable::Get(307))});
 }
 
 TEST_F(WindowTest, DuringAPlayTheViewKeepsTheKeyboardAndTabIsAKeyLikeAnyOther)
@@ -508,6 +512,7 @@ TEST_F(WindowTest, DuringAPlayTheViewKeepsTheKeyboardAndTabIsAKeyLikeAnyOther)
     wxUIActionSimulator simulator;
     const wxPoint centre = view.ClientToScreen(view.CalcScrolledPosition(
         view.GetObjectRect().GetPosition() + view.GetObjectRect().GetSize() / 2));
+    gui::AnsweredMessageBoxes boxes; // the sign warns that the project has no fonts
     Steps steps;
     steps.Add("play", [] { SendCommand(Cmd::Play); }, [&] { return doc.IsRunning() != 0; });
     steps.Add("click", [&] {

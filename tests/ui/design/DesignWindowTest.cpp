@@ -296,6 +296,7 @@ TEST_F(DesignWindowTest, BuildsAChartThroughTheWidgetsThenPlaysSavesAndReopensIt
     // Played, the chart runs to its Output.
     RunLog runs;
     doc.AddObserver(runs);
+    gui::AnsweredMessageBoxes boxes; // the sign warns that the project has no fonts
     Steps steps;
     steps.Add("play", [] { SendCommand(Cmd::Play); },
               [&] { return runs.started == 1 && runs.statusTexts >= 1; });

@@ -1,5 +1,6 @@
 #include "ui/support/GuiHarness.h"
 
+#include "ui/document/TextBridge.h"
 #include "ui/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
@@ -115,6 +117,16 @@ ToleratedWarning::~ToleratedWarning()
 {
     std::lock_guard lock(g_warningsMutex);
     g_tolerated.pop_back();
+}
+
+int AnsweredMessageBoxes::Enter(wxDialog* dialog)
+{
+    auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    if (!box) {
+        return wxID_NONE;
+    }
+    m_texts.push_back(FromWx(box->GetMessage()));
+    return wxID_OK;
 }
 
 void FailOnToolkitWarnings()

@@ -9,11 +9,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
 #include <wx/event.h>
 #include <wx/gdicmn.h>
+#include <wx/modalhook.h>
 
 class wxToolBar;
 
@@ -63,6 +65,26 @@ public:
     ~ToleratedWarning();
     ToleratedWarning(const ToleratedWarning&) = delete;
     ToleratedWarning& operator=(const ToleratedWarning&) = delete;
+};
+
+// While it lives, every message box is answered OK at once instead of being shown, and its text
+// kept: for a test whose way passes one (a play of a project without fonts warns of it).
+class AnsweredMessageBoxes final : public wxModalDialogHook {
+public:
+    AnsweredMessageBoxes() { Register(); }
+    ~AnsweredMessageBoxes() override { Unregister(); }
+    AnsweredMessageBoxes(const AnsweredMessageBoxes&) = delete;
+    AnsweredMessageBoxes& operator=(const AnsweredMessageBoxes&) = delete;
+
+    // The texts answered so far (the model's, Windows-1252); taking them empties the list.
+    std::vector<std::string> TakeTexts() { return std::exchange(m_texts, {}); }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    std::vector<std::string> m_texts;
 };
 
 // Steps that run from a timer, so that they go on inside a play's own event pumping (the play

@@ -1,0 +1,64 @@
+#include "sign/ui/WxSignDialogs.h"
+
+#include "platform/StringTable.h"
+#include "sign/ui/WindowDialogs.h"
+#include "ui/document/TextBridge.h"
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+constexpr int kCaptionId = 57344;
+
+} // namespace
+
+std::unique_ptr<SignDialogs> MakeWindowDialogs()
+{
+    if (!wxTheApp) {
+        return nullptr;
+    }
+    return std::make_unique<WxSignDialogs>();
+}
+
+wxWindow* DialogParent()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+void WxSignDialogs::Information(const std::string& text)
+{
+    wxMessageDialog box(DialogParent(), ToWx(text), ToWx(StringTable::Get(kCaptionId)),
+                        wxOK | wxICON_INFORMATION);
+    box.ShowModal();
+}
+
+bool WxSignDialogs::RunWizard(Sign&, WizardSettings&)
+{
+    return false;
+}
+
+bool WxSignDialogs::EditEffect(Sign&, std::string&, int32_t&)
+{
+    return false;
+}
+
+bool WxSignDialogs::EditBorder(int32_t&, int32_t&, uint32_t&, int32_t&)
+{
+    return false;
+}
+
+bool WxSignDialogs::EditLed(int32_t&, uint32_t&)
+{
+    return false;
+}
+
+bool WxSignDialogs::EditBackground(uint32_t&)
+{
+    return false;
+}
+
+bool WxSignDialogs::EditFont(std::string&)
+{
+    return false;
+}
