@@ -176,8 +176,7 @@ void Frame::MakeCommands()
     // which answers it first while it is active.
     for (int command : std::initializer_list<int>{
              Cmd::Cascade, Cmd::Tile, Cmd::ArrangeIcons, Cmd::Split, Cmd::CancelDrag, Cmd::Options,
-             Cmd::TipOfTheDay, Cmd::RemoveQel, Cmd::QelProperties, Cmd::Publish, Cmd::Send,
-             Cmd::Wizard}) {
+             Cmd::TipOfTheDay, Cmd::RemoveQel, Cmd::QelProperties, Cmd::Publish, Cmd::Send}) {
         m_commands.Add(command, std::make_unique<UnavailableCommand>());
     }
 }
@@ -193,6 +192,7 @@ void Frame::MakeProjectCommands()
     m_commands.Add(Cmd::BrowserPreview,
                    std::make_unique<PreviewCommand>(project, m_app.GetLauncher()));
     m_commands.Add(Cmd::InsertQel, std::make_unique<InsertQelCommand>(project));
+    m_commands.Add(Cmd::Wizard, std::make_unique<WizardCommand>(project));
     m_commands.Add(Cmd::Variables,
                    std::make_unique<PickerCommand>(project, PickerCommand::Picker::Variables));
     m_commands.Add(Cmd::Functions,
