@@ -63,8 +63,14 @@ void DataExchange::AddText(TextAccess& control, std::string& value)
 
 void DataExchange::AddInt(TextAccess& control, int& value, IntegerBounds bounds)
 {
-    Add(std::make_unique<IntegerTextField<int>>(control, value, IntegerSign::Signed,
-                                                Within(bounds, kIntBounds)));
+    Add(IntField(control, value, bounds));
+}
+
+std::unique_ptr<ExchangeField> DataExchange::IntField(TextAccess& control, int& value,
+                                                      IntegerBounds bounds)
+{
+    return std::make_unique<IntegerTextField<int>>(control, value, IntegerSign::Signed,
+                                                   Within(bounds, kIntBounds));
 }
 
 void DataExchange::AddUnsigned(TextAccess& control, unsigned& value, IntegerBounds bounds)

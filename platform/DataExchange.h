@@ -26,6 +26,10 @@ public:
     // Any other kind of field (check boxes, radio buttons, lists).
     void Add(std::unique_ptr<ExchangeField> field);
 
+    // The field AddInt adds, for a caller that wraps it before adding it.
+    [[nodiscard]] static std::unique_ptr<ExchangeField> IntField(TextAccess& control, int& value,
+                                                                 IntegerBounds bounds);
+
     // Every carried value into its control.
     void Write() const;
     // Every control into its carried value, in order. At the first refused field `refuse` shows

@@ -1,24 +1,21 @@
 #pragma once
 
 // The Effect action's dialog: how often the sequence plays (0: until stopped) and the effect
-// script in the script editor. The caller sets Script and LoopCount, runs it with ShowModal and
-// reads them back only after wxID_OK.
+// script in the script editor. The caller gives the script and the loop count, runs it with
+// ShowModal and reads them back only after wxID_OK.
 
-#include "platform/DataExchange.h"
+#include "sign/ui/SignDialog.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include <wx/dialog.h>
-
 class EffectEditor;
 class Sign;
-class TextEntryAccess;
 class wxCheckBox;
 class wxTextCtrl;
 
-class DialogEffect final : public wxDialog {
+class DialogEffect final : public SignDialog {
 public:
     // `sign` reads the script's parameters; it and `parent` (or none) outlive the dialog.
     DialogEffect(Sign& sign, wxWindow* parent, std::string script, int32_t loopCount);
@@ -29,15 +26,14 @@ public:
     [[nodiscard]] EffectEditor& Editor() const { return *m_editor; }
 
 private:
-    void OnOk(wxCommandEvent& event);
-    // The loops field is used only while the box for looping until stopped is clear.
+    void ValuesShown() override;
+    bool AcceptValues() override;
+    // The loops field is used, and read, only while the box for looping until stopped is clear.
     void EnableLoops();
 
     std::string m_script;
     int m_loopCount;
     std::unique_ptr<EffectEditor> m_editor;
-    std::unique_ptr<TextEntryAccess> m_loopsAccess;
-    DataExchange m_exchange;
     wxCheckBox* m_forever;
     wxTextCtrl* m_loops;
 };

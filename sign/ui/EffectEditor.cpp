@@ -6,8 +6,12 @@
 #include "sign/script/Markup.h"
 #include "sign/script/ScriptRows.h"
 #include "sign/ui/ColorButton.h"
+#include "sign/ui/DialogDelay.h"
+#include "sign/ui/DialogDelayLoop.h"
+#include "sign/ui/DialogUrl.h"
 #include "sign/ui/RichEdit.h"
 #include "sign/ui/RowListCtrl.h"
+#include "sign/ui/SignDialog.h"
 #include "ui/document/TextBridge.h"
 
 #include <wx/button.h>
@@ -18,6 +22,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -28,11 +33,6 @@ constexpr int kEffectCount = EffectScript::kDissolve + 1;
 int MenuIdOf(int command)
 {
     return command - EffectEditor::kMenuIdOffset;
-}
-
-wxString NameOf(int number)
-{
-    return wxString::Format("%d", number);
 }
 
 // The colour commands in the order of the menu.
@@ -46,26 +46,26 @@ EffectEditor::EffectEditor(wxWindow* parent, Sign& sign, const EffectEditorNames
     : m_parent(parent), m_sign(sign)
 {
     const wxSize dialogUnits = parent->ConvertDialogToPixels(wxSize(149, 16));
-    m_box = new RichEditBox(parent, NameOf(names.box), dialogUnits);
+    m_box = new RichEditBox(parent, ControlNumber(names.box), dialogUnits);
     m_attributes = new wxButton(parent, wxID_ANY, ">", wxDefaultPosition,
                                 wxDefaultSize, wxBU_EXACTFIT,
-                                wxDefaultValidator, NameOf(names.attributes));
+                                wxDefaultValidator, ControlNumber(names.attributes));
     m_effect = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                            wxDefaultValidator, NameOf(names.effect));
+                            wxDefaultValidator, ControlNumber(names.effect));
     for (int id = 0; id < kEffectCount; ++id) {
         m_effect->Append(ToWx(EffectScript::DisplayName(id)));
     }
     m_parameters = new wxButton(parent, wxID_ANY, "...", wxDefaultPosition,
                                 wxDefaultSize, wxBU_EXACTFIT,
-                                wxDefaultValidator, NameOf(names.parameters));
-    m_rows = new RowListCtrl(parent, NameOf(names.rows), wxDefaultPosition, wxDefaultSize);
+                                wxDefaultValidator, ControlNumber(names.parameters));
+    m_rows = new RowListCtrl(parent, ControlNumber(names.rows), wxDefaultPosition, wxDefaultSize);
     m_rows->AppendColumn("Text", 110);
     m_rows->AppendColumn("Effect", 90);
     m_rows->AppendColumn("Alignment", 80);
     m_add = new wxButton(parent, wxID_ANY, names.addLabel, wxDefaultPosition, wxDefaultSize, 0,
-                         wxDefaultValidator, NameOf(names.add));
+                         wxDefaultValidator, ControlNumber(names.add));
     m_remove = new wxButton(parent, wxID_ANY, names.removeLabel, wxDefaultPosition,
-                            wxDefaultSize, 0, wxDefaultValidator, NameOf(names.remove));
+                            wxDefaultSize, 0, wxDefaultValidator, ControlNumber(names.remove));
 
     m_rows->Bind(wxEVT_LIST_ITEM_SELECTED, &EffectEditor::OnRowSelected, this);
     m_effect->Bind(wxEVT_CHOICE, &EffectEditor::OnEffectChosen, this);
@@ -300,7 +300,43 @@ bool EffectEditor::RunAttributeCommand(int command)
     return false;
 }
 
-bool EffectEditor::EditParameters(EffectItem&)
+bool EffectEditor::EditParameters(EffectItem& item)
 {
+    wxWindow* parent = wxGetTopLevelParent(m_parent);
+    switch (ParameterDialogOf(item.effect)) {
+    case ParameterDialog::Delay: {
+        DialogDelay dialog(parent);
+        dialog.SetValue(ParameterValue(item.param1));
+        dialog.SetMaximum(DelayMaximumOf(item.effect));
+        if (dialog.ShowModal() != wxID_OK) {
+            return false;
+        }
+        item.param1 = std::to_string(dialog.GetValue());
+        return true;
+    }
+    case ParameterDialog::DelayLoop: {
+        DialogDelayLoop dialog(parent);
+        dialog.SetValue(ParameterValue(item.param1));
+        dialog.SetMaximum(DelayMaximumOf(item.effect));
+        dialog.SetTimes(ParameterValue(item.param2));
+        if (dialog.ShowModal() != wxID_OK) {
+            return false;
+        }
+        item.param1 = std::to_string(dialog.GetValue());
+        item.param2 = std::to_string(dialog.GetTimes());
+        return true;
+    }
+    case ParameterDialog::Url: {
+        // The dialog refuses an address that would end the command early.
+        DialogUrl dialog(parent);
+        dialog.SetAddress(item.param1);
+        if (dialog.ShowModal() != wxID_OK) {
+            return false;
+        }
+        item.param1 = dialog.GetAddress();
+        return true;
+    }
+    case ParameterDialog::None: return false;
+    }
     return false;
 }

@@ -1,19 +1,21 @@
 #include "sign/ui/WizardPages.h"
 
-#include "platform/StringTable.h"
 #include "sign/plugin/WizardSettings.h"
 #include "sign/ui/ColorButton.h"
+#include "sign/ui/DialogFonts.h"
 #include "sign/ui/EffectEditor.h"
 #include "sign/ui/RichEdit.h"
 #include "sign/ui/RowListCtrl.h"
+#include "sign/ui/SignDialog.h"
+#include "sign/ui/SignArt.h"
+#include "sign/ui/WxSignDialogs.h"
 #include "ui/dialogs/ExchangeControls.h"
 #include "ui/document/TextBridge.h"
-#include "util/Utility.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -23,13 +25,7 @@
 
 namespace {
 
-constexpr int kMessageCaption = 57344;
 constexpr IntegerBounds kBorderWidths{1, 50};
-
-wxString NameOf(int number)
-{
-    return wxString::Format("%d", number);
-}
 
 // A static text wrapped to the page's width.
 wxStaticText* Text(wxWindow* page, const char* text)
@@ -69,9 +65,7 @@ TextAccess& WizardPage::Access(wxTextCtrl& control)
 bool WizardPage::ReadFields()
 {
     return m_exchange.Read([this](const FieldRefusal& refusal) {
-        wxMessageDialog box(this, ToWx(refusal.text), ToWx(StringTable::Get(kMessageCaption)),
-                            wxOK | wxICON_EXCLAMATION);
-        box.ShowModal();
+        SignMessageBox(this, refusal.text, wxICON_EXCLAMATION);
     });
 }
 
@@ -79,12 +73,11 @@ WizardFont::WizardFont(wxWizard* wizard) : WizardPage(wizard, "VemraLumbra Resou
 {
     SetName("1800");
     m_file = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                            wxDefaultValidator, NameOf(1801));
-    auto* browse = new wxButton(this, wxID_ANY, "...", wxDefaultPosition,
-                                wxDefaultSize, wxBU_EXACTFIT, wxDefaultValidator,
-                                NameOf(1802));
+                            wxDefaultValidator, ControlNumber(1801));
+    auto* browse = new wxBitmapButton(this, wxID_ANY, SignArt::BrowseIcon(), wxDefaultPosition,
+                                      wxDefaultSize, 0, wxDefaultValidator, ControlNumber(1802));
     auto* wait = new wxCheckBox(this, wxID_ANY, "Yes, wait for resources", wxDefaultPosition,
-                                wxDefaultSize, 0, wxDefaultValidator, NameOf(1113));
+                                wxDefaultSize, 0, wxDefaultValidator, ControlNumber(1113));
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });
     Exchange().AddText(Access(*m_file), m_fontFile);
     Exchange().Add(CheckField(*wait, m_wait));
@@ -129,12 +122,8 @@ void WizardFont::Browse()
     if (!ReadFields()) {
         return;
     }
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, wxEmptyString,
-                        NativeToWx(AbsolutePath(m_fontFile)),
-                        "VemraLumbra Font Files (*.vlf)|*.vlf|All Files (*.*)|*.*",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() == wxID_OK) {
-        m_fontFile = FromWx(dialog.GetPath());
+    if (const std::optional<std::string> chosen = BrowseFontFile(this, m_fontFile)) {
+        m_fontFile = *chosen;
         Exchange().Write();
     }
 }
@@ -149,12 +138,12 @@ WizardLed::WizardLed(wxWizard* wizard) : WizardPage(wizard, "VemraLumbra LED Sty
         buttons.push_back(new wxRadioButton(box->GetStaticBox(), wxID_ANY, labels[i],
                                             wxDefaultPosition, wxDefaultSize,
                                             i == 0 ? wxRB_GROUP : 0, wxDefaultValidator,
-                                            NameOf(1901 + i)));
+                                            ControlNumber(1901 + i)));
         box->Add(buttons.back(), wxSizerFlags().Border(wxALL, 3));
     }
     Exchange().Add(RadioField(buttons, m_style));
-    m_off = new ColorButton(this, NameOf(1905), ConvertDialogToPixels(wxSize(50, 40)));
-    m_background = new ColorButton(this, NameOf(1904), ConvertDialogToPixels(wxSize(50, 41)));
+    m_off = new ColorButton(this, ControlNumber(1905), ConvertDialogToPixels(wxSize(50, 40)));
+    m_background = new ColorButton(this, ControlNumber(1904), ConvertDialogToPixels(wxSize(50, 41)));
     for (ColorButton* button : {m_off, m_background}) {
         button->Bind(wxEVT_BUTTON, [button](wxCommandEvent&) { ChooseColor(*button); });
     }
@@ -203,15 +192,15 @@ WizardBorder::WizardBorder(wxWizard* wizard) : WizardPage(wizard, "VemraLumbra B
         buttons.push_back(new wxRadioButton(box->GetStaticBox(), wxID_ANY, label,
                                             wxDefaultPosition, wxDefaultSize,
                                             buttons.empty() ? wxRB_GROUP : 0, wxDefaultValidator,
-                                            NameOf(number)));
+                                            ControlNumber(number)));
         box->Add(buttons.back(), wxSizerFlags().Border(wxALL, 3));
     }
     Exchange().Add(RadioField(buttons, m_button));
     auto* width = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                  ConvertDialogToPixels(wxSize(30, 12)), 0, wxDefaultValidator,
-                                 NameOf(1704));
+                                 ControlNumber(1704));
     Exchange().AddInt(Access(*width), m_width, kBorderWidths);
-    m_color = new ColorButton(this, NameOf(1705), ConvertDialogToPixels(wxSize(50, 38)));
+    m_color = new ColorButton(this, ControlNumber(1705), ConvertDialogToPixels(wxSize(50, 38)));
     m_color->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseColor(*m_color); });
 
     auto* thickness = new wxBoxSizer(wxHORIZONTAL);

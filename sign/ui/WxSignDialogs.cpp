@@ -1,7 +1,11 @@
 #include "sign/ui/WxSignDialogs.h"
 
 #include "platform/StringTable.h"
+#include "sign/ui/DialogBackground.h"
+#include "sign/ui/DialogBorder.h"
 #include "sign/ui/DialogEffect.h"
+#include "sign/ui/DialogFonts.h"
+#include "sign/ui/DialogLed.h"
 #include "sign/ui/WindowDialogs.h"
 #include "sign/ui/Wizard.h"
 #include "ui/document/TextBridge.h"
@@ -28,11 +32,15 @@ wxWindow* DialogParent()
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
+void SignMessageBox(wxWindow* parent, const std::string& text, long icon)
+{
+    wxMessageDialog box(parent, ToWx(text), ToWx(StringTable::Get(kCaptionId)), wxOK | icon);
+    box.ShowModal();
+}
+
 void WxSignDialogs::Information(const std::string& text)
 {
-    wxMessageDialog box(DialogParent(), ToWx(text), ToWx(StringTable::Get(kCaptionId)),
-                        wxOK | wxICON_INFORMATION);
-    box.ShowModal();
+    SignMessageBox(DialogParent(), text, wxICON_INFORMATION);
 }
 
 bool WxSignDialogs::RunWizard(Sign& sign, WizardSettings& settings)
@@ -52,22 +60,54 @@ bool WxSignDialogs::EditEffect(Sign& sign, std::string& script, int32_t& loopCou
     return true;
 }
 
-bool WxSignDialogs::EditBorder(int32_t&, int32_t&, uint32_t&, int32_t&)
+bool WxSignDialogs::EditBorder(int32_t& edges, int32_t& style, uint32_t& color, int32_t& width)
 {
-    return false;
+    DialogBorder dialog(DialogParent());
+    dialog.SetEdges(edges);
+    dialog.SetStyle(style);
+    dialog.SetColor(color);
+    dialog.SetWidth(width);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    edges = dialog.GetEdges();
+    style = dialog.GetStyle();
+    color = dialog.GetColor();
+    width = dialog.GetWidth();
+    return true;
 }
 
-bool WxSignDialogs::EditLed(int32_t&, uint32_t&)
+bool WxSignDialogs::EditLed(int32_t& style, uint32_t& offColor)
 {
-    return false;
+    DialogLed dialog(DialogParent());
+    dialog.SetStyle(style);
+    dialog.SetOffColor(offColor);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    style = dialog.GetStyle();
+    offColor = dialog.GetOffColor();
+    return true;
 }
 
-bool WxSignDialogs::EditBackground(uint32_t&)
+bool WxSignDialogs::EditBackground(uint32_t& color)
 {
-    return false;
+    DialogBackground dialog(DialogParent());
+    dialog.SetColor(color);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    color = dialog.GetColor();
+    return true;
 }
 
-bool WxSignDialogs::EditFont(std::string&)
+bool WxSignDialogs::EditFont(std::string& path)
 {
-    return false;
+    DialogFonts dialog(DialogParent());
+    dialog.SetFile(path);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    path = dialog.GetFile();
+    return true;
 }

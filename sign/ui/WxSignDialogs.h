@@ -19,3 +19,6 @@ public:
 
 // The parent of the sign's dialogs: the host application's top window, null when it has none.
 [[nodiscard]] wxWindow* DialogParent();
+// A message box over `parent` with OK, captioned with the program's name; `icon` is a wx icon
+// style (wxICON_INFORMATION, wxICON_EXCLAMATION). `text` is the model's (Windows-1252).
+void SignMessageBox(wxWindow* parent, const std::string& text, long icon);

@@ -97,7 +97,34 @@ private:
     int& m_index;
 };
 
+class EnabledField final : public ExchangeField {
+public:
+    EnabledField(wxWindow& control, std::unique_ptr<ExchangeField> field)
+        : m_control(control), m_field(std::move(field))
+    {
+    }
+
+    void Write() override { m_field->Write(); }
+    std::optional<FieldRefusal> Read() override
+    {
+        if (!m_control.IsEnabled()) {
+            return std::nullopt;
+        }
+        return m_field->Read();
+    }
+    void Focus() override { m_field->Focus(); }
+
+private:
+    wxWindow& m_control;
+    std::unique_ptr<ExchangeField> m_field;
+};
+
 } // namespace
+
+std::unique_ptr<ExchangeField> WhileEnabled(wxWindow& control, std::unique_ptr<ExchangeField> field)
+{
+    return std::make_unique<EnabledField>(control, std::move(field));
+}
 
 std::unique_ptr<ExchangeField> ChoiceField(wxChoice& list, int& index)
 {

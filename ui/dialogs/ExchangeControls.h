@@ -43,5 +43,10 @@ private:
 // entries shows none selected, and none selected reads back -1.
 [[nodiscard]] std::unique_ptr<ExchangeField> ChoiceField(wxChoice& list, int& index);
 
+// `field` read only while `control` is enabled: a disabled field keeps its carried value and is
+// never refused. It is written into its control whatever its state.
+[[nodiscard]] std::unique_ptr<ExchangeField> WhileEnabled(wxWindow& control,
+                                                          std::unique_ptr<ExchangeField> field);
+
 // Appends the history's entries to the combo's list; its edit text stays as it was.
 void FillCombo(const HistoryList& history, wxComboBox& combo);

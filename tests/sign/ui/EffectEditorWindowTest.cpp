@@ -338,6 +338,37 @@ TEST_F(DialogEffectTest, OnlyAnEnabledLoopsFieldIsChecked)
     EXPECT_TRUE(driver.TakeMessages().empty());
 }
 
+TEST_F(DialogEffectTest, TheParametersButtonOpensTheDialogOfTheRowsEffect)
+{
+    std::string result;
+    const auto titled = [&](const char* title) {
+        return [this, title] { return driver.Top() && driver.Top()->GetTitle() == title; };
+    };
+    driver.Add("the URL row's dialog", [&] {
+        Find<RowListCtrl>(Top(), 1008).Select(0);
+        Click(Find<wxButton>(Top(), 1006));
+    }, titled("URL (Internet Address)"));
+    TypeStep(driver, 1301, "http://a.example/x,y");
+    driver.Add("an address with a comma is refused", [&] { Click(Button(Top(), wxID_OK)); },
+               [&] { return !driver.TakeMessages().empty(); });
+    TypeStep(driver, 1301, "http://a.example/");
+    driver.Add("taken", [&] { Click(Button(Top(), wxID_OK)); }, titled("Effect"));
+    driver.Add("the Pause row's dialog", [&] {
+        EXPECT_EQ(Find<RowListCtrl>(Top(), 1008).GetItemText(0, 1), "URL, http://a.example/");
+        Find<RowListCtrl>(Top(), 1008).Select(1);
+        Click(Find<wxButton>(Top(), 1006));
+    }, titled("Delay"));
+    driver.Add("cancelled", [&] { Click(Button(Top(), wxID_CANCEL)); }, titled("Effect"));
+    driver.Add("OK", [&] { Click(Button(Top(), wxID_OK)); });
+    EXPECT_EQ(driver.Run([&] {
+        DialogEffect dialog(sign, nullptr, "[URL]b[Pause,300]", 0);
+        if (dialog.ShowModal() == wxID_OK) {
+            result = dialog.Script();
+        }
+    }), "");
+    EXPECT_EQ(result, "[URL,http://a.example/]b[Pause,300]");
+}
+
 } // namespace
 
 // The wizard's tests share this binary (WizardWindowTest.cpp).

@@ -1,0 +1,71 @@
+#include "sign/ui/SignDialog.h"
+
+#include "sign/ui/WxSignDialogs.h"
+#include "ui/dialogs/ExchangeControls.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+SignDialog::SignDialog(wxWindow* parent, const wxString& title, const wxSize& templateSize)
+    : wxDialog(parent, wxID_ANY, title), m_templateSize(templateSize)
+{
+}
+
+SignDialog::~SignDialog() = default;
+
+TextAccess& SignDialog::Access(wxWindow& window, wxTextEntry& entry)
+{
+    m_accesses.push_back(std::make_unique<TextEntryAccess>(window, entry));
+    return *m_accesses.back();
+}
+
+wxSize SignDialog::Units(const wxSize& dialogUnits)
+{
+    return ConvertDialogToPixels(dialogUnits);
+}
+
+void SignDialog::Finish(wxSizer* body)
+{
+    auto* buttons = new wxStdDialogButtonSizer;
+    auto* ok = new wxButton(this, wxID_OK);
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL));
+    buttons->Realize();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(body, wxSizerFlags(1).Expand().Border(wxALL, 10));
+    column->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 10));
+    SetSizer(column);
+    const wxSize fitted = column->ComputeFittingClientSize(this);
+    const wxSize planned = Units(m_templateSize);
+    SetClientSize(wxSize(std::max(fitted.x, planned.x), std::max(fitted.y, planned.y)));
+    SetMinClientSize(fitted);
+    CentreOnParent();
+}
+
+bool SignDialog::TransferDataToWindow()
+{
+    m_exchange.Write();
+    ValuesShown();
+    return true;
+}
+
+bool SignDialog::TransferDataFromWindow()
+{
+    return ReadFields() && AcceptValues();
+}
+
+bool SignDialog::ReadFields()
+{
+    return m_exchange.Read([this](const FieldRefusal& refusal) {
+        SignMessageBox(this, refusal.text, wxICON_EXCLAMATION);
+    });
+}
+
+wxString ControlNumber(int number)
+{
+    return wxString::Format("%d", number);
+}
