@@ -49,24 +49,15 @@ DialogEffect::DialogEffect(Sign& sign, wxWindow* parent, std::string script, int
     loops->AddStretchSpacer();
     loops->Add(loopsLabel, wxSizerFlags().CentreVertical().Border(wxRIGHT, 4));
     loops->Add(m_loops, wxSizerFlags().CentreVertical());
-    auto* text = new wxBoxSizer(wxHORIZONTAL);
-    text->Add(&e.Box(), wxSizerFlags(1).Expand());
-    text->Add(&e.AttributesButton(), wxSizerFlags().Border(wxLEFT, 4));
-    auto* effect = new wxBoxSizer(wxHORIZONTAL);
-    effect->Add(&e.EffectChoice(), wxSizerFlags(1));
-    effect->Add(&e.ParametersButton(), wxSizerFlags().Border(wxLEFT, 4));
-    auto* rowButtons = new wxBoxSizer(wxHORIZONTAL);
-    rowButtons->Add(&e.AddButton());
-    rowButtons->Add(&e.RemoveButton(), wxSizerFlags().Border(wxLEFT, 6));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(loops, wxSizerFlags().Expand().Border(wxBOTTOM, 8));
     column->Add(textLabel, Label());
-    column->Add(text, wxSizerFlags().Expand().Border(wxBOTTOM, 6));
+    column->Add(e.MakeTextRow(), wxSizerFlags().Expand().Border(wxBOTTOM, 6));
     column->Add(effectLabel, Label());
-    column->Add(effect, wxSizerFlags().Expand().Border(wxBOTTOM, 6));
+    column->Add(e.MakeEffectRow(), wxSizerFlags().Expand().Border(wxBOTTOM, 6));
     column->Add(sequenceLabel, Label());
     column->Add(&e.Rows(), wxSizerFlags(1).Expand().Border(wxBOTTOM, 6));
-    column->Add(rowButtons);
+    column->Add(e.MakeButtonRow());
     Finish(column);
 
     e.Load(m_script);

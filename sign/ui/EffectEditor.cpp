@@ -18,6 +18,7 @@
 #include <wx/choice.h>
 #include <wx/listbase.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -39,6 +40,44 @@ int MenuIdOf(int command)
 constexpr int kMenuColors[] = {1, 3, 2, 4, 5, 6, 7, 8, 9};
 constexpr const char* kColorLabels[] = {"", "&Red", "&Green", "&Blue", "&Yellow", "&Orange",
                                         "&Magenta", "&Cyan", "&White", "Blac&k"};
+
+bool EditDelay(wxWindow* parent, EffectItem& item)
+{
+    DialogDelay dialog(parent);
+    dialog.SetValue(ParameterValue(item.param1));
+    dialog.SetMaximum(DelayMaximumOf(item.effect));
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    item.param1 = std::to_string(dialog.GetValue());
+    return true;
+}
+
+bool EditDelayLoop(wxWindow* parent, EffectItem& item)
+{
+    DialogDelayLoop dialog(parent);
+    dialog.SetValue(ParameterValue(item.param1));
+    dialog.SetMaximum(DelayMaximumOf(item.effect));
+    dialog.SetTimes(ParameterValue(item.param2));
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    item.param1 = std::to_string(dialog.GetValue());
+    item.param2 = std::to_string(dialog.GetTimes());
+    return true;
+}
+
+// The dialog refuses an address that would end the command early.
+bool EditUrl(wxWindow* parent, EffectItem& item)
+{
+    DialogUrl dialog(parent);
+    dialog.SetAddress(item.param1);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    item.param1 = dialog.GetAddress();
+    return true;
+}
 
 } // namespace
 
@@ -82,6 +121,30 @@ EffectEditor::~EffectEditor()
     for (long row = 0; row < m_rows->GetItemCount(); ++row) {
         m_rows->SetItemData(row, 0);
     }
+}
+
+wxSizer* EffectEditor::MakeTextRow() const
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_box, wxSizerFlags(1).Expand());
+    row->Add(m_attributes, wxSizerFlags().Border(wxLEFT, 4));
+    return row;
+}
+
+wxSizer* EffectEditor::MakeEffectRow() const
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_effect, wxSizerFlags(1));
+    row->Add(m_parameters, wxSizerFlags().Border(wxLEFT, 4));
+    return row;
+}
+
+wxSizer* EffectEditor::MakeButtonRow() const
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_add);
+    row->Add(m_remove, wxSizerFlags().Border(wxLEFT, 6));
+    return row;
 }
 
 void EffectEditor::Load(const std::string& script)
@@ -304,38 +367,9 @@ bool EffectEditor::EditParameters(EffectItem& item)
 {
     wxWindow* parent = wxGetTopLevelParent(m_parent);
     switch (ParameterDialogOf(item.effect)) {
-    case ParameterDialog::Delay: {
-        DialogDelay dialog(parent);
-        dialog.SetValue(ParameterValue(item.param1));
-        dialog.SetMaximum(DelayMaximumOf(item.effect));
-        if (dialog.ShowModal() != wxID_OK) {
-            return false;
-        }
-        item.param1 = std::to_string(dialog.GetValue());
-        return true;
-    }
-    case ParameterDialog::DelayLoop: {
-        DialogDelayLoop dialog(parent);
-        dialog.SetValue(ParameterValue(item.param1));
-        dialog.SetMaximum(DelayMaximumOf(item.effect));
-        dialog.SetTimes(ParameterValue(item.param2));
-        if (dialog.ShowModal() != wxID_OK) {
-            return false;
-        }
-        item.param1 = std::to_string(dialog.GetValue());
-        item.param2 = std::to_string(dialog.GetTimes());
-        return true;
-    }
-    case ParameterDialog::Url: {
-        // The dialog refuses an address that would end the command early.
-        DialogUrl dialog(parent);
-        dialog.SetAddress(item.param1);
-        if (dialog.ShowModal() != wxID_OK) {
-            return false;
-        }
-        item.param1 = dialog.GetAddress();
-        return true;
-    }
+    case ParameterDialog::Delay: return EditDelay(parent, item);
+    case ParameterDialog::DelayLoop: return EditDelayLoop(parent, item);
+    case ParameterDialog::Url: return EditUrl(parent, item);
     case ParameterDialog::None: return false;
     }
     return false;

@@ -26,6 +26,7 @@ class wxButton;
 class wxChoice;
 class wxListEvent;
 class wxMenu;
+class wxSizer;
 class wxWindow;
 
 // The window names of the editor's controls (the numbers of the host's template) and the
@@ -73,6 +74,12 @@ public:
     // One command of the attributes menu; false when it is none or needs a row and no row is
     // selected.
     bool RunAttributeCommand(int command);
+
+    // The controls in the rows that both hosts lay out: the box with ">", the effect with
+    // "...", and Add with Remove; the host places the rows and the row list.
+    [[nodiscard]] wxSizer* MakeTextRow() const;
+    [[nodiscard]] wxSizer* MakeEffectRow() const;
+    [[nodiscard]] wxSizer* MakeButtonRow() const;
 
     [[nodiscard]] RichEditBox& Box() const { return *m_box; }
     [[nodiscard]] wxButton& AttributesButton() const { return *m_attributes; }

@@ -245,25 +245,16 @@ WizardEffect::WizardEffect(wxWizard* wizard, Sign& sign)
     EffectEditor& e = *m_editor;
     e.Rows().SetMinSize(ConvertDialogToPixels(wxSize(220, 80)));
 
-    auto* text = new wxBoxSizer(wxHORIZONTAL);
-    text->Add(&e.Box(), wxSizerFlags(1).Expand());
-    text->Add(&e.AttributesButton(), wxSizerFlags().Border(wxLEFT, 4));
-    auto* effect = new wxBoxSizer(wxHORIZONTAL);
-    effect->Add(&e.EffectChoice(), wxSizerFlags(1));
-    effect->Add(&e.ParametersButton(), wxSizerFlags().Border(wxLEFT, 4));
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(&e.AddButton());
-    buttons->Add(&e.RemoveButton(), wxSizerFlags().Border(wxLEFT, 6));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(Text(this, "Enter text, then select an effect. Select Add at the bottom to add "
                            "another effect."),
                 Gap());
-    column->Add(text, wxSizerFlags().Expand().Border(wxBOTTOM, 8));
+    column->Add(e.MakeTextRow(), wxSizerFlags().Expand().Border(wxBOTTOM, 8));
     column->Add(Text(this, "Enter the effect you wish to apply to the above text."), Gap());
-    column->Add(effect, wxSizerFlags().Expand().Border(wxBOTTOM, 8));
+    column->Add(e.MakeEffectRow(), wxSizerFlags().Expand().Border(wxBOTTOM, 8));
     column->Add(Text(this, "Select lines below to edit above in edit box."), Gap());
     column->Add(&e.Rows(), wxSizerFlags(1).Expand().Border(wxBOTTOM, 6));
-    column->Add(buttons);
+    column->Add(e.MakeButtonRow());
     SetSizerAndFit(column);
 }
 
