@@ -6,12 +6,14 @@
 
 #include "sign/player/EffectScript.h"
 #include "sign/plugin/Sign.h"
+#include "sign/plugin/SignAction.h"
 #include "sign/script/EffectItem.h"
 #include "sign/support/FakeSignHost.h"
 #include "sign/ui/DialogEffect.h"
 #include "sign/ui/EffectEditor.h"
 #include "sign/ui/RichEdit.h"
 #include "sign/ui/RowListCtrl.h"
+#include "sign/ui/WxSignDialogs.h"
 #include "ui/support/GuiHarness.h"
 
 #include <gtest/gtest.h>
@@ -367,6 +369,34 @@ TEST_F(DialogEffectTest, TheParametersButtonOpensTheDialogOfTheRowsEffect)
         }
     }), "");
     EXPECT_EQ(result, "[URL,http://a.example/]b[Pause,300]");
+}
+
+TEST(EffectActionTest, EditOpensTheEffectDialogOnTheActionsScriptAndLoops)
+{
+    FakeSignHost host;
+    Sign sign(host.Context(), host.Table());
+    WxSignDialogs dialogs;
+    sign.SetDialogs(&dialogs);
+    const char* script = "A[Show]";
+    const int32_t loops = 3;
+    const void* values[] = {script, &loops};
+    const std::unique_ptr<SignAction> action(sign.ActionCreate(Sign::kActionEffect, values));
+    ASSERT_NE(action, nullptr);
+    ModalDriver driver;
+    driver.Add("opens on the action", [&] {
+        EXPECT_EQ(driver.Top()->GetTitle(), "Effect");
+        EXPECT_EQ(Edit(*driver.Top(), 1002).GetValue(), "3");
+        EXPECT_EQ(Find<RichEditBox>(*driver.Top(), 1009).GetValue(), "A");
+    });
+    TypeStep(driver, 1002, "7");
+    driver.Add("OK", [&] { Click(Button(*driver.Top(), wxID_OK)); },
+               [&] { return driver.Top() == nullptr; });
+    EXPECT_EQ(driver.Run([&] { EXPECT_TRUE(action->Edit()); }), "");
+    driver.Add("opens on what was kept", [&] {
+        EXPECT_EQ(Edit(*driver.Top(), 1002).GetValue(), "7");
+        Click(Button(*driver.Top(), wxID_CANCEL));
+    }, [&] { return driver.Top() == nullptr; });
+    EXPECT_EQ(driver.Run([&] { EXPECT_FALSE(action->Edit()); }), "");
 }
 
 } // namespace
