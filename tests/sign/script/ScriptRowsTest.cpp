@@ -202,8 +202,9 @@ TEST(EffectItemTest, NamesRowsAndTheirParameterDialogs)
 }
 
 // Random scripts of commands, tags, text, brackets and commas: after one pass through the rows
-// the script no longer changes. (The first pass may: text in front of an alignment command runs
-// on into the next row and may then spell a command.)
+// the script no longer changes. (The first pass may change it: text in front of an alignment
+// command runs on into the next row. The pieces here cannot spell a command across one, as
+// "[Right" and "]C" around "[Right]" do.)
 TEST_F(ScriptRowsTest, ScriptsAreStableAfterOnePassThroughTheRows)
 {
     const std::vector<std::string> pieces = {
