@@ -29,7 +29,7 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnText(wxCommandEvent& event);
-    // The format for typing at an empty selection, changed by `change`.
+    // The format of what is typed next at an empty selection.
     void ChooseTypingFormat(uint32_t color, bool bold);
 
     // A menu command chose the format of the next typed character.
