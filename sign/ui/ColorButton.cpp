@@ -82,6 +82,32 @@ void ColorButton::Click()
     ProcessWindowEvent(event);
 }
 
+namespace {
+
+class ButtonColorField final : public ExchangeField {
+public:
+    ButtonColorField(ColorButton& button, uint32_t& color) : m_button(button), m_color(color) {}
+
+    void Write() override { m_button.SetColor(m_color); }
+    std::optional<FieldRefusal> Read() override
+    {
+        m_color = m_button.GetColor();
+        return std::nullopt;
+    }
+    void Focus() override { m_button.SetFocus(); }
+
+private:
+    ColorButton& m_button;
+    uint32_t& m_color;
+};
+
+} // namespace
+
+std::unique_ptr<ExchangeField> ColorField(ColorButton& button, uint32_t& color)
+{
+    return std::make_unique<ButtonColorField>(button, color);
+}
+
 bool ChooseColor(ColorButton& button)
 {
     wxColourData data;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ExchangeField.h"
+
 #include <cstdint>
+#include <memory>
 
 #include <wx/window.h>
 
@@ -38,6 +41,10 @@ private:
 // The colour dialog in its basic form, starting with the button's colour; OK gives the button
 // the colour chosen. True when the user chose one.
 bool ChooseColor(ColorButton& button);
+
+// A colour carried by a dialog or page and shown on `button`: written into it when the values
+// reach the controls, read back from it with the other fields.
+[[nodiscard]] std::unique_ptr<ExchangeField> ColorField(ColorButton& button, uint32_t& color);
 
 // Colours between the sign's form (0x00BBGGRR) and wx's.
 [[nodiscard]] wxColour ToColour(uint32_t color);

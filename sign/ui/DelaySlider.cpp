@@ -2,6 +2,7 @@
 
 #include "sign/ui/SignDialog.h"
 
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -24,9 +25,14 @@ wxSizer* DelaySlider::Build(wxWindow& parent, int sliderNumber, int figureNumber
     auto* figure = new wxBoxSizer(wxHORIZONTAL);
     figure->Add(new wxStaticText(&parent, wxID_ANY, "Milliseconds:"),
                 wxSizerFlags().CentreVertical().Border(wxRIGHT, 6));
-    m_figure = new wxStaticText(&parent, wxID_ANY, "0", wxDefaultPosition, wxSize(60, -1),
-                                wxBORDER_SUNKEN | wxST_NO_AUTORESIZE, ControlNumber(figureNumber));
-    figure->Add(m_figure, wxSizerFlags().CentreVertical());
+    // GTK draws no border around a label: the sunken frame is a panel's.
+    auto* frame = new wxPanel(&parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
+    m_figure = new wxStaticText(frame, wxID_ANY, "0", wxDefaultPosition, wxSize(60, -1),
+                                wxST_NO_AUTORESIZE, ControlNumber(figureNumber));
+    auto* inside = new wxBoxSizer(wxHORIZONTAL);
+    inside->Add(m_figure, wxSizerFlags().Border(wxALL, 2));
+    frame->SetSizer(inside);
+    figure->Add(frame, wxSizerFlags().CentreVertical());
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_slider, wxSizerFlags().Expand());
     column->Add(ends, wxSizerFlags().Expand());

@@ -7,21 +7,10 @@
 DialogBackground::DialogBackground(wxWindow* parent)
     : SignDialog(parent, "Background", wxSize(129, 55))
 {
-    m_button = new ColorButton(this, ControlNumber(1601), Units(wxSize(50, 41)));
-    m_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseColor(*m_button); });
+    auto* button = new ColorButton(this, ControlNumber(1601), Units(wxSize(50, 41)));
+    button->Bind(wxEVT_BUTTON, [button](wxCommandEvent&) { ChooseColor(*button); });
+    Exchange().Add(ColorField(*button, m_color));
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(m_button, wxSizerFlags().Centre());
+    body->Add(button, wxSizerFlags().Centre());
     Finish(body);
-}
-
-bool DialogBackground::TransferDataToWindow()
-{
-    m_button->SetColor(m_color);
-    return SignDialog::TransferDataToWindow();
-}
-
-bool DialogBackground::AcceptValues()
-{
-    m_color = m_button->GetColor();
-    return true;
 }

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-class ColorButton;
-
 // The Background action's colour (0x00BBGGRR), chosen with the colour button.
 class DialogBackground final : public SignDialog {
 public:
@@ -14,11 +12,6 @@ public:
     void SetColor(uint32_t color) { m_color = color; }
     [[nodiscard]] uint32_t GetColor() const { return m_color; }
 
-    bool TransferDataToWindow() override;
-
 private:
-    bool AcceptValues() override;
-
-    ColorButton* m_button = nullptr;
     uint32_t m_color = 0;
 };

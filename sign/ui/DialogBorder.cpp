@@ -33,10 +33,11 @@ DialogBorder::DialogBorder(wxWindow* parent) : SignDialog(parent, "Border", wxSi
                                  wxDefaultValidator, ControlNumber(1410));
     row->Add(width, wxSizerFlags().CentreVertical());
     row->AddStretchSpacer();
-    m_button = new ColorButton(this, ControlNumber(1401), Units(wxSize(50, 38)));
-    m_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseColor(*m_button); });
-    row->Add(m_button);
+    auto* button = new ColorButton(this, ControlNumber(1401), Units(wxSize(50, 38)));
+    button->Bind(wxEVT_BUTTON, [button](wxCommandEvent&) { ChooseColor(*button); });
+    row->Add(button);
     Exchange().AddInt(Access(*width, *width), m_width, {1, 50});
+    Exchange().Add(ColorField(*button, m_color));
 
     auto* body = new wxBoxSizer(wxVERTICAL);
     body->Add(groups, wxSizerFlags().Expand());
@@ -91,7 +92,6 @@ bool DialogBorder::TransferDataToWindow()
     m_right = (m_edges & kRight) != 0 ? 1 : 0;
     m_top = (m_edges & kTop) != 0 ? 1 : 0;
     m_bottom = (m_edges & kBottom) != 0 ? 1 : 0;
-    m_button->SetColor(m_color);
     return SignDialog::TransferDataToWindow();
 }
 
@@ -99,6 +99,5 @@ bool DialogBorder::AcceptValues()
 {
     m_edges = (m_left ? kLeft : 0) | (m_right ? kRight : 0) | (m_top ? kTop : 0) |
               (m_bottom ? kBottom : 0);
-    m_color = m_button->GetColor();
     return true;
 }

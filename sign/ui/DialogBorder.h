@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-class ColorButton;
-
 // The Border action's values: which edges the border has (mask: 1 left, 2 right, 4 top,
 // 8 bottom), its style (0 Up, 1 Down, 2 Bump, 3 Dip; -1 or any other value shows no style
 // chosen, and OK with none chosen gives -1), its width (1 to 50) and its colour (0x00BBGGRR,
@@ -30,7 +28,6 @@ private:
     [[nodiscard]] wxSizer* MakeStyles();
     bool AcceptValues() override;
 
-    ColorButton* m_button = nullptr;
     int m_edges = 0;
     int m_style = -1;
     int m_width = 0;

@@ -30,24 +30,13 @@ DialogLed::DialogLed(wxWindow* parent) : SignDialog(parent, "LED", wxSize(190, 1
     auto* colour = new wxBoxSizer(wxHORIZONTAL);
     colour->Add(new wxStaticText(this, wxID_ANY, "&Off Color:"),
                 wxSizerFlags().CentreVertical().Border(wxRIGHT, 6));
-    m_button = new ColorButton(this, ControlNumber(1504), Units(wxSize(50, 40)));
-    m_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseColor(*m_button); });
-    colour->Add(m_button);
+    auto* button = new ColorButton(this, ControlNumber(1504), Units(wxSize(50, 40)));
+    button->Bind(wxEVT_BUTTON, [button](wxCommandEvent&) { ChooseColor(*button); });
+    Exchange().Add(ColorField(*button, m_offColor));
+    colour->Add(button);
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     body->Add(styles, wxSizerFlags(1).Expand().Border(wxRIGHT, 8));
     body->Add(colour, wxSizerFlags().Top());
     Finish(body);
-}
-
-bool DialogLed::TransferDataToWindow()
-{
-    m_button->SetColor(m_offColor);
-    return SignDialog::TransferDataToWindow();
-}
-
-bool DialogLed::AcceptValues()
-{
-    m_offColor = m_button->GetColor();
-    return true;
 }

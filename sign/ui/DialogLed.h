@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-class ColorButton;
-
 // The LED action's values: the cells' style (0 Fast, 1 LED, 2 LCD; any other value shows none
 // chosen, and OK with none chosen gives -1) and the colour of unlit cells (0x00BBGGRR).
 class DialogLed final : public SignDialog {
@@ -17,12 +15,7 @@ public:
     [[nodiscard]] int GetStyle() const { return m_style; }
     [[nodiscard]] uint32_t GetOffColor() const { return m_offColor; }
 
-    bool TransferDataToWindow() override;
-
 private:
-    bool AcceptValues() override;
-
-    ColorButton* m_button = nullptr;
     int m_style = -1;
     uint32_t m_offColor = 0;
 };

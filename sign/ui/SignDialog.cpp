@@ -46,10 +46,35 @@ void SignDialog::Finish(wxSizer* body)
     CentreOnParent();
 }
 
+namespace {
+
+// The first control in tab order that takes the focus, looking inside group boxes too (wx's
+// own choice skips what a static box holds).
+wxWindow* FirstFocusable(wxWindow& parent)
+{
+    for (wxWindow* child : parent.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled()) {
+            continue;
+        }
+        if (child->AcceptsFocusFromKeyboard()) {
+            return child;
+        }
+        if (wxWindow* inside = FirstFocusable(*child)) {
+            return inside;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool SignDialog::TransferDataToWindow()
 {
     m_exchange.Write();
     ValuesShown();
+    if (wxWindow* first = FirstFocusable(*this)) {
+        first->SetFocus();
+    }
     return true;
 }
 

@@ -21,7 +21,8 @@ constexpr int kCaptionId = 57344;
 
 std::unique_ptr<SignDialogs> MakeWindowDialogs()
 {
-    if (!wxTheApp) {
+    // A console application has no windows to show them in.
+    if (!wxTheApp || !wxTheApp->IsGUI()) {
         return nullptr;
     }
     return std::make_unique<WxSignDialogs>();

@@ -24,14 +24,14 @@ namespace {
 
 constexpr uint32_t kBlue = 0xFF8200; // (0, 130, 255) as the sign keeps colours
 
-// What `draw` paints on a `width` x `height` picture that starts white.
+// What `draw` paints on a `width` x `height` picture that starts in `ground` (white).
 template <typename Draw>
-wxImage Picture(int width, int height, const Draw& draw)
+wxImage Picture(int width, int height, const Draw& draw, const wxColour& ground = *wxWHITE)
 {
     wxBitmap bitmap(width, height, 24);
     {
         wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.SetBackground(wxBrush(ground));
         dc.Clear();
         draw(dc);
     }
@@ -130,6 +130,32 @@ TEST_F(ControlsWindowTest, ColorButtonFocusRectangleOfA50By38Button)
     EXPECT_EQ(letters[37], std::string(50, 'H'));
 }
 
+TEST_F(ControlsWindowTest, RaisedBevelInsideABlackFrameReturnsWhatItEncloses)
+{
+    const Bevel bevel(1, BevelStyle::Raised, BevelFrame::Black, BevelShade::Dark);
+    const wxColour ground(1, 2, 3);
+    wxRect inside;
+    const wxImage image = Picture(6, 5, [&](wxDC& dc) {
+        inside = bevel.Draw(dc, wxRect(0, 0, 6, 5), true);
+    }, ground);
+    std::vector<std::string> rows;
+    for (int y = 0; y < 5; ++y) {
+        std::string row;
+        for (int x = 0; x < 6; ++x) {
+            const wxColour pixel = At(image, x, y);
+            row += pixel == *wxBLACK              ? 'K'
+                   : pixel == bevel.TopLeft()     ? 'H'
+                   : pixel == bevel.BottomRight() ? 'S'
+                   : pixel == ground              ? '.'
+                                                  : '?';
+        }
+        rows.push_back(row);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"KKKKKK", "KHHHHK", "KH..SK", "KSSSSK", "KKKKKK"}));
+    EXPECT_EQ(inside, wxRect(2, 2, 2, 1));
+    EXPECT_EQ(bevel.TopLeft(), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+}
+
 class RowListWindowTest : public ControlsWindowTest {
 protected:
     void SetUp() override
@@ -179,6 +205,18 @@ TEST_F(RowListWindowTest, ClickRightOfTheLastColumnSelectsTheRowAndBelowTheRowsD
     ClickAt(wxPoint(40, last.GetBottom() + 10));
     EXPECT_EQ(list->GetSelection(), 1) << "below the last row";
     EXPECT_EQ(selections, std::vector<long>{1});
+}
+
+TEST_F(RowListWindowTest, ArrowKeysMoveTheSelectionWithinTheRows)
+{
+    ClickAt(wxPoint(40, list->GetRowRect(0).GetTop() + 2));
+    ASSERT_TRUE(HasFocus(*list));
+    wxUIActionSimulator simulator;
+    for (int key : {WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_UP}) {
+        simulator.Char(key);
+        gui::PumpUntil([] { return false; }, 0.1);
+    }
+    EXPECT_EQ(selections, (std::vector<long>{0, 1, 2, 1}));
 }
 
 TEST_F(RowListWindowTest, ProgramSelectionReportsOnceAndDeletingTheSelectedRowLeavesNone)

@@ -14,20 +14,24 @@
 #include "sign/support/FakeSignHost.h"
 #include "ui/dialogs/DialogControls.h"
 #include "ui/dialogs/ModalDriver.h"
+#include "util/Utility.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
 #include <wx/colordlg.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include <functional>
 #include <memory>
 
 #include <dlfcn.h>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -261,6 +265,40 @@ TEST_F(DialogsWindowTest, LedAndBackgroundShowTheirValuesAndCancelKeepsThem)
     EXPECT_EQ(color, 0x123456u);
 }
 
+TEST_F(DialogsWindowTest, TheFirstControlInTabOrderHasTheFocus)
+{
+    const struct {
+        const char* title;
+        int first;
+        std::function<void(WxSignDialogs&)> open;
+    } cases[] = {
+        {"Border", 1406, [](WxSignDialogs& d) {
+             int32_t edges = 0, style = 0, width = 1;
+             uint32_t color = 0;
+             d.EditBorder(edges, style, color, width);
+         }},
+        {"LED", 1501, [](WxSignDialogs& d) {
+             int32_t style = 0;
+             uint32_t off = 0;
+             d.EditLed(style, off);
+         }},
+        {"Fonts", 5271, [](WxSignDialogs& d) {
+             std::string file;
+             d.EditFont(file);
+         }},
+    };
+    for (const auto& c : cases) {
+        ModalDriver run;
+        bool focused = false;
+        run.Add("look", [&] {
+            focused = HasFocus(Find<wxWindow>(*run.Top(), c.first));
+            Click(Button(*run.Top(), wxID_CANCEL));
+        }, [&] { return run.Top() == nullptr; });
+        EXPECT_EQ(run.Run([&] { c.open(dialogs); }), "") << c.title;
+        EXPECT_TRUE(focused) << c.title;
+    }
+}
+
 struct FontCase {
     const char* name;
     int chosen; // the list entry chosen, -1: the field left as it is
@@ -398,6 +436,43 @@ TEST_F(DialogsWindowTest, TheColourDialogStartsWithTheButtonsColourAndOnlyOkChan
     EXPECT_EQ(driver.Run([&] { EXPECT_TRUE(dialogs.EditBackground(color)); }, 20), "");
     EXPECT_EQ(seen, wxColour(0, 130, 255));
     EXPECT_EQ(color, 0x00FF00u);
+}
+
+} // namespace
+
+namespace {
+
+// The browse button opens the file dialog at the typed file, made absolute against the
+// program's folder; the file chosen there replaces the text.
+TEST_F(DialogsWindowTest, FontsBrowsesFromTheTypedFile)
+{
+    // The toolkit's file chooser keeps its own settings; without a session bus they stay in
+    // memory.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
+    const std::string chosen = std::string(LUMBRA_BIN_DIR) + "/Fonts/font2.vlf";
+    std::string file = "Fonts\\font1.vlf";
+    wxString folder;
+    wxString wildcard;
+    driver.Add("browse", [&] { Click(Find<wxWindow>(*driver.Top(), 5272)); },
+               [&] { return dynamic_cast<wxFileDialog*>(driver.Top()) != nullptr; });
+    driver.Add("choose", [&] {
+        auto& dialog = dynamic_cast<wxFileDialog&>(*driver.Top());
+        folder = dialog.GetDirectory();
+        wildcard = dialog.GetWildcard();
+        dialog.SetPath(chosen);
+        dialog.EndModal(wxID_OK);
+    }, [&] {
+        return dynamic_cast<wxFileDialog*>(driver.Top()) == nullptr &&
+               Find<wxComboBox>(*driver.Top(), 5271).GetValue() == chosen;
+    });
+    OkStep(driver);
+    EXPECT_EQ(driver.Run([&] { EXPECT_TRUE(dialogs.EditFont(file)); }, 20), "");
+    SetProgramDirectoryForTesting("");
+    EXPECT_EQ(file, chosen);
+    EXPECT_EQ(folder, std::string(LUMBRA_BIN_DIR) + "/Fonts");
+    EXPECT_EQ(wildcard, "VemraLumbra Font Files (*.vlf)|*.vlf|All Files (*.*)|*.*");
+    FontHistory::Names() = {"Fonts\\font1.vlf", "Fonts\\font2.vlf"};
 }
 
 } // namespace
