@@ -149,7 +149,7 @@ WizardLed::WizardLed(wxWizard* wizard) : WizardPage(wizard, "VemraLumbra LED Sty
     }
 
     auto* style = new wxBoxSizer(wxHORIZONTAL);
-    style->Add(box, wxSizerFlags(1));
+    style->Add(box);
     auto* off = new wxBoxSizer(wxVERTICAL);
     off->Add(new wxStaticText(this, wxID_ANY, "Off Color:"), wxSizerFlags().Border(wxBOTTOM, 4));
     off->Add(m_off);
