@@ -196,6 +196,20 @@ bool AsciiLessIgnoringCase(std::string_view a, std::string_view b)
     return AsciiUpperCase(a) < AsciiUpperCase(b);
 }
 
+bool AsciiEqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (upper(a[i]) != upper(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 double LineAngle(int x1, int y1, int x2, int y2)
 {
     return LineAngle(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),

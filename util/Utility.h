@@ -26,6 +26,8 @@ bool ReplaceChars(std::string& text, int position, int count, std::string_view r
 [[nodiscard]] std::string AsciiUpperCase(std::string_view text);
 // Whether `a` sorts before `b` with ASCII letter case ignored (the order of sorted lists).
 [[nodiscard]] bool AsciiLessIgnoringCase(std::string_view a, std::string_view b);
+// Whether `a` and `b` are the same text with ASCII letter case ignored.
+[[nodiscard]] bool AsciiEqualIgnoringCase(std::string_view a, std::string_view b);
 
 // Direction of the line from (x1, y1) to (x2, y2) in radians, clockwise from "up" in screen
 // coordinates (0 up, pi/2 right, pi down, 3pi/2 left); 0 for a point.

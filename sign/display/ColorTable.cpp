@@ -1,5 +1,7 @@
 #include "sign/display/ColorTable.h"
 
+#include "util/Utility.h"
+
 #include <algorithm>
 
 namespace {
@@ -9,19 +11,14 @@ constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue)
     return red | (green << 8) | (blue << 16);
 }
 
-struct Keyword {
-    std::string_view name;
-    int index;
-    uint32_t color;
-};
-
-// Index 0 is not named: it is the off colour.
-constexpr Keyword kKeywords[] = {
-    {"RED", 1, Rgb(255, 0, 0)},        {"GREEN", 2, Rgb(120, 200, 0)},
-    {"BLUE", 3, Rgb(0, 130, 255)},     {"YELLOW", 4, Rgb(255, 255, 0)},
-    {"ORANGE", 5, Rgb(255, 160, 0)},   {"MAGENTA", 6, Rgb(255, 0, 255)},
-    {"CYAN", 7, Rgb(0, 255, 255)},     {"WHITE", 8, Rgb(255, 255, 255)},
-    {"BLACK", 9, Rgb(0, 0, 0)},        {"WIDE", ColorTable::kWide, 0},
+// Index 0 is not named: it is the off colour. The menu commands are those of the script
+// editor's attributes menu.
+constexpr ColorTable::Tag kTags[] = {
+    {"Red", 1, Rgb(255, 0, 0), 32793},        {"Green", 2, Rgb(120, 200, 0), 32795},
+    {"Blue", 3, Rgb(0, 130, 255), 32794},     {"Yellow", 4, Rgb(255, 255, 0), 32792},
+    {"Orange", 5, Rgb(255, 160, 0), 32796},   {"Magenta", 6, Rgb(255, 0, 255), 32797},
+    {"Cyan", 7, Rgb(0, 255, 255), 32798},     {"White", 8, Rgb(255, 255, 255), 32800},
+    {"Black", 9, Rgb(0, 0, 0), 32801},        {"Wide", ColorTable::kWide, 0, 32799},
 };
 
 constexpr int kShade = 40;
@@ -41,9 +38,10 @@ uint32_t Shift(uint32_t color, int amount)
 ColorTable::ColorTable()
 {
     m_colors[kOff] = kDefaultOff;
-    for (const Keyword& keyword : kKeywords) {
-        if (keyword.index < kCount)
-            m_colors[static_cast<size_t>(keyword.index)] = keyword.color;
+    for (const Tag& tag : kTags) {
+        if (tag.index < kCount) {
+            m_colors[static_cast<size_t>(tag.index)] = tag.color;
+        }
     }
 }
 
@@ -57,13 +55,35 @@ void ColorTable::SetOff(uint32_t color)
     m_colors[kOff] = color;
 }
 
-int ColorTable::FindKeyword(std::string_view upperCaseName)
+int ColorTable::FindKeyword(std::string_view name)
 {
-    for (const Keyword& keyword : kKeywords) {
-        if (keyword.name == upperCaseName)
-            return keyword.index;
+    const Tag* tag = FindTag(name);
+    return tag ? tag->index : -1;
+}
+
+const ColorTable::Tag* ColorTable::FindTag(std::string_view name)
+{
+    for (const Tag& tag : kTags) {
+        if (AsciiEqualIgnoringCase(tag.name, name)) {
+            return &tag;
+        }
     }
-    return -1;
+    return nullptr;
+}
+
+const ColorTable::Tag* ColorTable::TagOf(int index)
+{
+    for (const Tag& tag : kTags) {
+        if (tag.index == index) {
+            return &tag;
+        }
+    }
+    return nullptr;
+}
+
+std::span<const ColorTable::Tag> ColorTable::Tags()
+{
+    return kTags;
 }
 
 uint32_t ColorTable::DarkenColor(uint32_t color)

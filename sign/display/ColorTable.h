@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // The sign's ten cell colours by index, and the names that display text uses to pick them.
@@ -26,9 +27,22 @@ public:
     [[nodiscard]] uint32_t Off() const { return m_colors[kOff]; }
     void SetOff(uint32_t color);
 
-    // The index of an upper-case colour name (RED ... BLACK: 1 to 9, WIDE: kWide); -1 for any
-    // other name.
-    [[nodiscard]] static int FindKeyword(std::string_view upperCaseName);
+    // A name that text may hold in brackets: a colour, or WIDE.
+    struct Tag {
+        std::string_view name; // as a tag writes it ("Red" in "[Red]"); matched in any case
+        int index;             // 1 to 9, or kWide
+        uint32_t color;        // 0x00BBGGRR; 0 for WIDE
+        int32_t menuCommand;   // the script editor's attributes menu command
+    };
+
+    // The index of a colour name in any letter case (RED ... BLACK: 1 to 9, WIDE: kWide); -1
+    // for any other name.
+    [[nodiscard]] static int FindKeyword(std::string_view name);
+    // The tag of that name, or of index `index`; null when there is none.
+    [[nodiscard]] static const Tag* FindTag(std::string_view name);
+    [[nodiscard]] static const Tag* TagOf(int index);
+    // The nine colours in index order, then WIDE.
+    [[nodiscard]] static std::span<const Tag> Tags();
 
     // Each of red, green and blue 40 lower, not below 0; or 40 higher, not above 255. The high
     // byte becomes 0.

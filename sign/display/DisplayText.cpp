@@ -28,7 +28,7 @@ std::optional<Tag> TagAt(std::string_view text, size_t position)
     int at = 0;
     if (!NextToken(text.substr(position + 1), "]", name, at))
         return std::nullopt;
-    const int index = ColorTable::FindKeyword(AsciiUpperCase(name));
+    const int index = ColorTable::FindKeyword(name);
     if (index < 0)
         return std::nullopt;
     return Tag{index, std::min(name.size() + 2, text.size() - position)};

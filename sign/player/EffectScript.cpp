@@ -6,27 +6,52 @@
 
 namespace {
 
-// In id order.
-constexpr std::array<std::string_view, EffectScript::kCommandCount> kKeywords = {
-    "SCROLLLEFT",     "SCROLLRIGHT",     "SCROLLUP",    "SCROLLDOWN",  "SCROLLCENTER",
-    "SWIPELEFT",      "SWIPERIGHT",      "SWIPEUP",     "SWIPEDOWN",   "SWIPECENTER",
-    "REVEALLEFT",     "REVEALRIGHT",     "REVEALUP",    "REVEALDOWN",  "REVEALCENTERIN",
-    "REVEALCENTEROUT", "REVEALBOXIN",    "REVEALBOXOUT", "URL",        "SHOW",
-    "CLEAR",          "PAUSE",           "BLINK",       "INVERT",      "RAINBOW",
-    "DISSOLVE",       "LEFT",            "CENTER",      "RIGHT",
+struct CommandName {
+    std::string_view written; // as a script writes it; upper case, it is the keyword
+    std::string_view display; // as the script editor shows it
 };
+
+// In id order.
+constexpr std::array<CommandName, EffectScript::kCommandCount> kNames = {{
+    {"ScrollLeft", "Scroll Left"},           {"ScrollRight", "Scroll Right"},
+    {"ScrollUp", "Scroll Up"},               {"ScrollDown", "Scroll Down"},
+    {"ScrollCenter", "Scroll Center"},       {"SwipeLeft", "Swipe Left"},
+    {"SwipeRight", "Swipe Right"},           {"SwipeUp", "Swipe Up"},
+    {"SwipeDown", "Swipe Down"},             {"SwipeCenter", "Swipe Center"},
+    {"RevealLeft", "Reveal Left"},           {"RevealRight", "Reveal Right"},
+    {"RevealUp", "Reveal Up"},               {"RevealDown", "Reveal Down"},
+    {"RevealCenterIn", "Reveal Center In"},  {"RevealCenterOut", "Reveal Center Out"},
+    {"RevealBoxIn", "Reveal Box In"},        {"RevealBoxOut", "Reveal Box Out"},
+    {"URL", "URL"},                          {"Show", "Show"},
+    {"Clear", "Clear"},                      {"Pause", "Pause"},
+    {"Blink", "Blink"},                      {"Invert", "Invert"},
+    {"Rainbow", "Rainbow"},                  {"Dissolve", "Dissolve"},
+    {"Left", "Left"},                        {"Center", "Center"},
+    {"Right", "Right"},
+}};
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 } // namespace
 
-int32_t EffectScript::FindKeyword(std::string_view upperCaseName)
+int32_t EffectScript::FindKeyword(std::string_view name)
 {
-    for (size_t id = 0; id < kKeywords.size(); ++id) {
-        if (kKeywords[id] == upperCaseName)
+    for (size_t id = 0; id < kNames.size(); ++id) {
+        if (AsciiEqualIgnoringCase(kNames[id].written, name)) {
             return static_cast<int32_t>(id);
+        }
     }
     return -1;
+}
+
+std::string_view EffectScript::WrittenName(int32_t id)
+{
+    return id >= 0 && id < kCommandCount ? kNames[static_cast<size_t>(id)].written : "";
+}
+
+std::string_view EffectScript::DisplayName(int32_t id)
+{
+    return id >= 0 && id < kCommandCount ? kNames[static_cast<size_t>(id)].display : "";
 }
 
 std::optional<EffectScript::Name> EffectScript::ParseName(std::string_view rest)
@@ -44,7 +69,7 @@ std::optional<EffectScript::Name> EffectScript::ParseName(std::string_view rest)
             return std::nullopt;
         ++end;
     }
-    const int32_t id = FindKeyword(AsciiUpperCase(rest.substr(start, end - start)));
+    const int32_t id = FindKeyword(rest.substr(start, end - start));
     if (id < 0)
         return std::nullopt;
     // Parameters begin where the name ends, after any delimiters skipped in front of it.

@@ -33,8 +33,13 @@ public:
         size_t end;
     };
 
-    // The id of an upper-case command name (SCROLLLEFT ... RIGHT); -1 for any other name.
-    [[nodiscard]] static int32_t FindKeyword(std::string_view upperCaseName);
+    // The id of a command name in any letter case (SCROLLLEFT ... RIGHT); -1 for any other
+    // name.
+    [[nodiscard]] static int32_t FindKeyword(std::string_view name);
+    // The name of command `id` as a script writes it ("ScrollLeft", "URL", "Center"), and as
+    // the script editor shows it ("Scroll Left"); empty for an id outside the commands.
+    [[nodiscard]] static std::string_view WrittenName(int32_t id);
+    [[nodiscard]] static std::string_view DisplayName(int32_t id);
 
     // The command named at the start of `rest`, the text after a "[": leading "]" and ","
     // are skipped and the name runs to the next "]" or "," or the end. Nothing when there is no

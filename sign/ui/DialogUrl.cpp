@@ -1,6 +1,7 @@
 #include "sign/ui/DialogUrl.h"
 
 #include "platform/StringTable.h"
+#include "sign/script/EffectItem.h"
 #include "sign/ui/WxSignDialogs.h"
 
 #include <wx/sizer.h>
@@ -23,7 +24,7 @@ DialogUrl::DialogUrl(wxWindow* parent)
 
 bool DialogUrl::AcceptValues()
 {
-    if (m_address.find_first_of(",]") == std::string::npos) {
+    if (UrlFitsScript(m_address)) {
         return true;
     }
     SignMessageBox(this, std::string(StringTable::Get(309)), wxICON_EXCLAMATION);

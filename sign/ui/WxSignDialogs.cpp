@@ -3,9 +3,11 @@
 #include "platform/StringTable.h"
 #include "sign/ui/DialogBackground.h"
 #include "sign/ui/DialogBorder.h"
+#include "sign/ui/DialogEffect.h"
 #include "sign/ui/DialogFonts.h"
 #include "sign/ui/DialogLed.h"
 #include "sign/ui/WindowDialogs.h"
+#include "sign/ui/Wizard.h"
 #include "ui/document/TextBridge.h"
 
 #include <wx/app.h>
@@ -42,14 +44,21 @@ void WxSignDialogs::Information(const std::string& text)
     SignMessageBox(DialogParent(), text, wxICON_INFORMATION);
 }
 
-bool WxSignDialogs::RunWizard(Sign&, WizardSettings&)
+bool WxSignDialogs::RunWizard(Sign& sign, WizardSettings& settings)
 {
-    return false;
+    Wizard wizard(sign, DialogParent(), settings);
+    return wizard.Run(settings);
 }
 
-bool WxSignDialogs::EditEffect(Sign&, std::string&, int32_t&)
+bool WxSignDialogs::EditEffect(Sign& sign, std::string& script, int32_t& loopCount)
 {
-    return false;
+    DialogEffect dialog(sign, DialogParent(), script, loopCount);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    script = dialog.Script();
+    loopCount = dialog.LoopCount();
+    return true;
 }
 
 bool WxSignDialogs::EditBorder(int32_t& edges, int32_t& style, uint32_t& color, int32_t& width)

@@ -198,6 +198,9 @@ TEST(Utility, SmallConversions)
     EXPECT_EQ(IntToString(0), "0");
     EXPECT_EQ(IntToString(-1), "-1");
     EXPECT_EQ(AsciiUpperCase("ScrollLeft [red] \xe9z"), "SCROLLLEFT [RED] \xe9Z");
+    EXPECT_TRUE(AsciiEqualIgnoringCase("ScrollLeft", "SCROLLleft"));
+    EXPECT_FALSE(AsciiEqualIgnoringCase("Show", "Shows"));
+    EXPECT_FALSE(AsciiEqualIgnoringCase("\xe9", "\xc9")); // only ASCII letters fold
     EXPECT_EQ(IntToString(2024), "2024");
     EXPECT_EQ(IntToString(INT_MAX), "2147483647");
     EXPECT_EQ(IntToString(INT_MIN), "-2147483648");

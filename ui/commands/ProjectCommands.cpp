@@ -101,6 +101,19 @@ void PickerCommand::Execute()
     });
 }
 
+void WizardCommand::Execute()
+{
+    Doc* doc = m_project.GetModel();
+    if (!doc) {
+        return;
+    }
+    const bool wasModified = doc->IsModified();
+    doc->OnWizard();
+    if (doc->IsModified() != wasModified) {
+        m_project.ShowModified();
+    }
+}
+
 void InsertQelCommand::Execute()
 {
     EditProject(m_project, [](Doc& doc) { doc.OnInsertQel(); });

@@ -97,6 +97,14 @@ private:
     Picker m_picker;
 };
 
+// Wizard: the project object's set-up wizard, while the project does not play; after actions
+// edited by hand, only when the user agrees to lose them.
+class WizardCommand final : public PageCommand {
+public:
+    using PageCommand::PageCommand;
+    void Execute() override;
+};
+
 // Insert Qel: a linked object loaded from a file the user names, while the project does not
 // play.
 class InsertQelCommand final : public PageCommand {

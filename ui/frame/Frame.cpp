@@ -179,7 +179,7 @@ void Frame::MakeCommands()
     // which answers it first while it is active.
     for (int command : std::initializer_list<int>{
              Cmd::Cascade, Cmd::Tile, Cmd::ArrangeIcons, Cmd::Split, Cmd::CancelDrag,
-             Cmd::RemoveQel, Cmd::Wizard}) {
+             Cmd::RemoveQel}) {
         m_commands.Add(command, std::make_unique<UnavailableCommand>());
     }
 }
@@ -199,6 +199,7 @@ void Frame::MakeProjectCommands()
                    std::make_unique<PublishCommand>(project, std::make_unique<WxPublishWindow>()));
     m_commands.Add(Cmd::Send, std::make_unique<SendCommand>(project, m_app.GetLauncher()));
     m_commands.Add(Cmd::QelProperties, std::make_unique<QelPropertiesCommand>(project));
+    m_commands.Add(Cmd::Wizard, std::make_unique<WizardCommand>(project));
     m_commands.Add(Cmd::Variables,
                    std::make_unique<PickerCommand>(project, PickerCommand::Picker::Variables));
     m_commands.Add(Cmd::Functions,

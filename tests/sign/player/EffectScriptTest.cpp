@@ -47,6 +47,21 @@ TEST(EffectScriptTest, NamesTheTwentyNineCommandsInAnyCase)
     }
 }
 
+TEST(EffectScriptTest, WritesAndShowsEveryCommandByOneName)
+{
+    for (int32_t id = 0; id < EffectScript::kCommandCount; ++id) {
+        const std::string_view written = EffectScript::WrittenName(id);
+        EXPECT_EQ(EffectScript::FindKeyword(written), id) << written;
+        EXPECT_EQ(EffectScript::ParseName(std::string(written) + "]")->id, id) << written;
+        EXPECT_FALSE(EffectScript::DisplayName(id).empty()) << id;
+    }
+    EXPECT_EQ(EffectScript::WrittenName(EffectScript::kRevealCenterIn), "RevealCenterIn");
+    EXPECT_EQ(EffectScript::DisplayName(EffectScript::kRevealCenterIn), "Reveal Center In");
+    EXPECT_EQ(EffectScript::WrittenName(EffectScript::kUrl), "URL");
+    EXPECT_EQ(EffectScript::WrittenName(EffectScript::kCommandCount), "");
+    EXPECT_EQ(EffectScript::DisplayName(-1), "");
+}
+
 TEST(EffectScriptTest, CutsParametersUpToTheClosingBracket)
 {
     struct Case {

@@ -21,6 +21,8 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/wizard.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
@@ -37,6 +39,23 @@
 #include <unistd.h>
 
 namespace {
+
+// While it lives, every set-up wizard is cancelled at once instead of being shown, and counted.
+class CancelWizards final : public wxModalDialogHook {
+public:
+    CancelWizards() { Register(); }
+    ~CancelWizards() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (!dynamic_cast<wxWizard*>(dialog)) {
+            return wxID_NONE;
+        }
+        ++count;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+    int count = 0;
+};
 
 using gui::MainFrame;
 using gui::CurrentProject;
@@ -196,23 +215,21 @@ TEST_F(MenuTest, TheToolbarPlaysAndStopsAndTheGenerateMenuShowsThePlay)
     doc.SetModified(false);
 }
 
-TEST_F(MenuTest, TheWizardIsOffUntilItsWindowExistsAndThePickersAreOn)
+TEST_F(MenuTest, TheWizardAndThePickersAreOnWhileTheProjectDoesNotPlay)
 {
     wxToolBar& toolbar = *MainFrame().GetToolBar();
     AppOptions& options = wxGetApp().GetOptions();
     options.userLevel = AppOptions::kExpert;
     MainFrame().UpdateMenuBar();
     MainFrame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_FALSE(toolbar.GetToolEnabled(Cmd::Wizard));
+    EXPECT_TRUE(toolbar.GetToolEnabled(Cmd::Wizard));
     wxMenu& edit = Popup("&Edit");
     wxUIActionSimulator simulator;
     MenuWatch menus;
     FocusedView();
     simulator.Char('e', wxMOD_ALT);
     ASSERT_TRUE(PumpUntil([&] { return menus.IsOpen(edit); }));
-    ASSERT_NE(edit.FindItem(Cmd::Wizard), nullptr);
-    EXPECT_FALSE(edit.FindItem(Cmd::Wizard)->IsEnabled());
-    for (int command : {Cmd::Variables, Cmd::Functions}) {
+    for (int command : {Cmd::Wizard, Cmd::Variables, Cmd::Functions}) {
         ASSERT_NE(edit.FindItem(command), nullptr) << command;
         EXPECT_TRUE(edit.FindItem(command)->IsEnabled()) << command;
     }
@@ -235,6 +252,7 @@ TEST_F(MenuTest, MenuLabelsShowTheKeysAndCtrlNMakesOneProject)
     }
     const size_t before = ProjectCount();
     ProjectDocument* first = CurrentProject();
+    const CancelWizards wizards;
     wxUIActionSimulator simulator;
     FocusedView();
     simulator.Char('n', wxMOD_CONTROL);
@@ -242,6 +260,7 @@ TEST_F(MenuTest, MenuLabelsShowTheKeysAndCtrlNMakesOneProject)
     // The key and the menu's own accelerator must not both make one.
     PumpUntil([] { return false; }, 0.5);
     EXPECT_EQ(ProjectCount(), before + 1);
+    EXPECT_EQ(wizards.count, 1) << "a new project at the Beginner level is set up by the wizard";
     while (ProjectCount() > before) {
         ProjectDocument* made = CurrentProject();
         ASSERT_NE(made, first);
