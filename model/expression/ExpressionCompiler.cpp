@@ -13,7 +13,7 @@ namespace {
 namespace T = ExpressionToken;
 
 // Character classes, one table lookup per character.
-enum : std::uint8_t { kSpace = 1, kOperator = 2, kEndsWord = 4 };
+enum : std::uint8_t { kSpace = 1, kOperator = 2, kEndsWord = 4, kDigit = 8 };
 
 constexpr std::array<std::uint8_t, 256> MakeClasses()
 {
@@ -23,6 +23,9 @@ constexpr std::array<std::uint8_t, 256> MakeClasses()
     }
     for (const char c : std::string_view("&|<>!=+-*/%^(),")) {
         classes[static_cast<unsigned char>(c)] |= kOperator | kEndsWord;
+    }
+    for (char c = '0'; c <= '9'; ++c) {
+        classes[static_cast<unsigned char>(c)] |= kDigit;
     }
     // Only blank and tab end a word besides the operators; other white space belongs to it.
     classes[' '] |= kEndsWord;
@@ -37,10 +40,51 @@ bool Is(char c, std::uint8_t charClass)
     return (kClasses[static_cast<unsigned char>(c)] & charClass) != 0;
 }
 
+// What an operator character compiles to: its token alone, and the token it makes with the
+// character `second` after it. "=" never takes a second character: "==" is two tokens.
+struct OperatorTokens {
+    unsigned char alone = 0; // 0: not an operator on its own
+    char second = 0;
+    unsigned char paired = 0;
+};
+
+constexpr std::array<OperatorTokens, 256> MakeOperators()
+{
+    std::array<OperatorTokens, 256> operators{};
+    const auto set = [&operators](char c, OperatorTokens tokens) {
+        operators[static_cast<unsigned char>(c)] = tokens;
+    };
+    set('&', {0, '&', T::kAnd});
+    set('|', {0, '|', T::kOr});
+    set('<', {T::kLess, '=', T::kLessEqual});
+    set('>', {T::kGreater, '=', T::kGreaterEqual});
+    set('!', {T::kNot, '=', T::kNotEqual});
+    set('=', {T::kEqual});
+    set('+', {T::kPlus});
+    set('-', {T::kMinus});
+    set('*', {T::kTimes});
+    set('/', {T::kDivide});
+    set('%', {T::kRemainder});
+    set('^', {T::kPower});
+    set('(', {T::kOpen});
+    set(')', {T::kClose});
+    set(',', {T::kComma});
+    return operators;
+}
+
+constexpr std::array<OperatorTokens, 256> kOperators = MakeOperators();
+
 // Numbers start with a digit or a point: a word holds no sign and starts with no white space.
 bool MayBeNumber(char c)
 {
-    return (c >= '0' && c <= '9') || c == '.';
+    return Is(c, kDigit) || c == '.';
+}
+
+bool IsNumber(std::string_view word)
+{
+    std::int32_t integer = 0;
+    double real = 0;
+    return Numbers::ParseInt(word, integer) || Numbers::ParseFloat(word, real);
 }
 
 // The token string ends a constant at a delimiter byte that no backslash precedes, so such a
@@ -91,35 +135,17 @@ bool ExpressionCompiler::Compile(std::string_view text, std::string& output)
 
 bool ExpressionCompiler::CompileOperator(std::string& output)
 {
-    const char c = m_text[m_position++];
-    const bool equalsFollows = m_position < m_text.size() && m_text[m_position] == '=';
-    auto write = [&output](unsigned char token) { output += static_cast<char>(token); };
-    auto writeWithEquals = [&](unsigned char withEquals, unsigned char alone) {
-        m_position += equalsFollows ? 1 : 0;
-        write(equalsFollows ? withEquals : alone);
-    };
-    switch (c) {
-    case '&':
-    case '|':
-        if (m_position == m_text.size() || m_text[m_position] != c)
-            return Fail(ExpressionError::Syntax);
+    const OperatorTokens& op = kOperators[static_cast<unsigned char>(m_text[m_position++])];
+    if (op.second != 0 && m_position < m_text.size() && m_text[m_position] == op.second) {
         ++m_position;
-        write(c == '&' ? T::kAnd : T::kOr);
+        output += static_cast<char>(op.paired);
         return true;
-    case '<': writeWithEquals(T::kLessEqual, T::kLess); return true;
-    case '>': writeWithEquals(T::kGreaterEqual, T::kGreater); return true;
-    case '!': writeWithEquals(T::kNotEqual, T::kNot); return true;
-    case '=': write(T::kEqual); return true; // never takes a second character: "==" is two
-    case '+': write(T::kPlus); return true;
-    case '-': write(T::kMinus); return true;
-    case '*': write(T::kTimes); return true;
-    case '/': write(T::kDivide); return true;
-    case '%': write(T::kRemainder); return true;
-    case '^': write(T::kPower); return true;
-    case '(': write(T::kOpen); return true;
-    case ')': write(T::kClose); return true;
-    default: write(T::kComma); return true;
     }
+    if (op.alone == 0) {
+        return Fail(ExpressionError::Syntax); // a single "&" or "|"
+    }
+    output += static_cast<char>(op.alone);
+    return true;
 }
 
 bool ExpressionCompiler::CompileString(std::string& output)
@@ -143,29 +169,28 @@ bool ExpressionCompiler::CompileString(std::string& output)
 bool ExpressionCompiler::CompileWord(std::string& output)
 {
     const size_t start = m_position;
-    while (m_position < m_text.size() && !Is(m_text[m_position], kEndsWord))
+    bool digitsOnly = true;
+    while (m_position < m_text.size() && !Is(m_text[m_position], kEndsWord)) {
+        digitsOnly = digitsOnly && Is(m_text[m_position], kDigit);
         ++m_position;
+    }
     const std::string_view word = m_text.substr(start, m_position - start);
     // A word holds no sign and starts with no white space, so these accept plain digits and
-    // decimal floats without a sign in the exponent.
-    if (MayBeNumber(word[0])) {
-        std::int32_t integer = 0;
-        double real = 0;
-        if (Numbers::ParseInt(word, integer) || Numbers::ParseFloat(word, real)) {
-            AppendConstant(output, word);
-            return true;
-        }
-    }
-    if (const int id = m_context.FunctionIdOf(word)) {
-        output += static_cast<char>(id);
+    // decimal floats without a sign in the exponent. Digits alone are an integer however many
+    // there are, which spares the parse.
+    if (digitsOnly || (MayBeNumber(word[0]) && IsNumber(word))) {
+        AppendConstant(output, word);
         return true;
     }
-    if (const std::optional<VariablePlace> place = m_context.PlaceOf(word)) {
-        output += static_cast<char>(T::kUserVariable + place->kind);
-        output += static_cast<char>(T::kIndexOffset + place->index);
-        return true;
+    const int tokens = m_context.TokensOf(word);
+    if (tokens == 0) {
+        return Fail(ExpressionError::Syntax);
     }
-    return Fail(ExpressionError::Syntax);
+    if (tokens > 0xFF) {
+        output += static_cast<char>(tokens >> 8); // a variable's kind byte, then its index byte
+    }
+    output += static_cast<char>(tokens & 0xFF);
+    return true;
 }
 
 bool ExpressionCompiler::Fail(ExpressionError error)

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 class Clock;
 class Variable;
-
-// Where a variable lives: its kind (VariableKind) and its index in that kind's table.
-struct VariablePlace {
-    int kind = 0;
-    int index = 0;
-};
 
 // What a compile or an evaluation reads from the tables it works against: the function table,
 // the variables and the clock. The ExpressionEngine owns all of them and hands itself to its
@@ -18,10 +11,12 @@ struct VariablePlace {
 // into the ExpressionCall of the compile or evaluation, not through the context.
 class ExpressionContext {
 public:
-    // The id of the function with exactly this name (letter case counts), 0 when there is none.
-    [[nodiscard]] virtual int FunctionIdOf(std::string_view name) const = 0;
-    // The place of the variable of that name, letter case ignored.
-    [[nodiscard]] virtual std::optional<VariablePlace> PlaceOf(std::string_view name) const = 0;
+    // What a word of an expression names, as its token bytes: the id of the function with
+    // exactly this name (letter case counts), else the variable of that name (letter case
+    // ignored) as kind byte * 256 + index byte; 0 when it names neither. One call and one hash
+    // per word; a plain number, because a small struct built in memory and returned in a
+    // register waits for its stores to land.
+    [[nodiscard]] virtual int TokensOf(std::string_view word) const = 0;
     // The slot whether or not it is in use; null outside the tables.
     [[nodiscard]] virtual const Variable* SlotOf(int index, int kind) const = 0;
     // What the date and time functions read.

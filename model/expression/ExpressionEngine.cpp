@@ -5,6 +5,7 @@
 #include "model/expression/ExpressionCompiler.h"
 #include "model/expression/ExpressionEvaluator.h"
 #include "model/expression/ExpressionProgram.h"
+#include "model/expression/ExpressionToken.h"
 #include "model/services/MessageService.h"
 #include "util/Numbers.h"
 #include "util/Utility.h"
@@ -98,8 +99,10 @@ bool IsIndex(int index)
 
 // The first and last eight bytes of a token string, overlapping in short strings (below four
 // bytes: the first, middle and last byte). With the length they are the whole string of up to
-// 16 bytes, which most token strings are; they are read with a few loads and no loop.
-ExpressionEngine::TokenEnds ExpressionEngine::EndsOf(std::string_view tokens)
+// 16 bytes, which most token strings are; they are read with a few loads and no loop. These
+// lookups are inlined: every evaluation of a kept program takes them, and calls would cost as
+// much as they do.
+[[gnu::always_inline]] inline ExpressionEngine::TokenEnds ExpressionEngine::EndsOf(std::string_view tokens)
 {
     const size_t n = tokens.size();
     const char* data = tokens.data();
@@ -121,7 +124,7 @@ ExpressionEngine::TokenEnds ExpressionEngine::EndsOf(std::string_view tokens)
     return ends;
 }
 
-ExpressionEngine::ProgramPlace& ExpressionEngine::PlaceFor(std::string_view tokens,
+[[gnu::always_inline]] inline ExpressionEngine::ProgramPlace& ExpressionEngine::PlaceFor(std::string_view tokens,
                                                            const TokenEnds& ends)
 {
     const std::uint64_t mixed = (ends.head * 0x9E3779B97F4A7C15u) ^
@@ -129,7 +132,7 @@ ExpressionEngine::ProgramPlace& ExpressionEngine::PlaceFor(std::string_view toke
     return m_programs[(mixed ^ (mixed >> 29)) % kProgramPlaces];
 }
 
-const ExpressionProgram* ExpressionEngine::CachedProgram(const ProgramPlace& place,
+[[gnu::always_inline]] inline const ExpressionProgram* ExpressionEngine::CachedProgram(const ProgramPlace& place,
                                                          std::string_view tokens,
                                                          const TokenEnds& ends)
 {
@@ -149,20 +152,23 @@ const ExpressionProgram* ExpressionEngine::CachedProgram(const ProgramPlace& pla
 
 namespace {
 
-// FNV-1a over the bytes, ASCII letters folded to small ones when `foldCase`.
-std::uint32_t NameHash(std::string_view name, bool foldCase)
+// FNV-1a over the bytes, ASCII letters folded to small ones: the hash of both name indexes.
+// Function names compare with exact case, so names differing in case only share a chain.
+std::uint32_t NameHash(std::string_view name)
 {
     std::uint32_t hash = 2166136261u;
     for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(foldCase ? LowerAscii(c) : c)) * 16777619u;
+        hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 16777619u;
     }
     return hash;
 }
 
-// A slot's place in FindVariable's order: index by index, built-in before reserved before user.
-int ScanOrder(int index, int kind)
+// A slot's place (kind * kSlots + index) in FindVariable's order: index by index, built-in
+// before reserved before user.
+int ScanOrder(int place)
 {
-    return index * 3 + (kBuiltInVariable - kind);
+    const int kind = place / ExpressionEngine::kSlots;
+    return place % ExpressionEngine::kSlots * 3 + (kBuiltInVariable - kind);
 }
 
 // A zero byte ends the text, as it would end the zero-terminated strings callers pass.
@@ -215,16 +221,16 @@ bool ExpressionEngine::AddFunction(std::string name, std::string helpText,
 
 int ExpressionEngine::FunctionId(std::string_view name) const
 {
-    return FunctionIdOf(name);
+    return FunctionIdOf(name, NameHash(name));
 }
 
-int ExpressionEngine::FunctionIdOf(std::string_view name) const
+int ExpressionEngine::FunctionIdOf(std::string_view name, std::uint32_t hash) const
 {
     if (!m_functionIndexUsable) {
         const auto it = m_functions.find(name);
         return it == m_functions.end() ? 0 : it->second->Id();
     }
-    for (size_t i = NameHash(name, false);; ++i) {
+    for (size_t i = hash;; ++i) {
         const FunctionEntry* entry = m_functionIndex[i % kFunctionPlaces];
         if (!entry) {
             return 0;
@@ -235,6 +241,20 @@ int ExpressionEngine::FunctionIdOf(std::string_view name) const
     }
 }
 
+int ExpressionEngine::TokensOf(std::string_view word) const
+{
+    const std::uint32_t hash = NameHash(word);
+    if (const int id = FunctionIdOf(word, hash)) {
+        return id;
+    }
+    const int place = PlaceNumber(word, hash);
+    if (place < 0) {
+        return 0;
+    }
+    const int kindByte = ExpressionToken::kUserVariable + place / kSlots;
+    return kindByte * 256 + ExpressionToken::kIndexOffset + place % kSlots;
+}
+
 void ExpressionEngine::RebuildFunctionIndex()
 {
     m_functionIndex.fill(nullptr);
@@ -243,7 +263,7 @@ void ExpressionEngine::RebuildFunctionIndex()
         return;
     }
     for (const auto& [name, entry] : m_functions) {
-        size_t i = NameHash(name, false);
+        size_t i = NameHash(name);
         while (m_functionIndex[i % kFunctionPlaces]) {
             ++i;
         }
@@ -323,50 +343,50 @@ bool ExpressionEngine::RenameVariable(int index, int kind, std::string_view name
 
 const Variable* ExpressionEngine::FindVariable(std::string_view name, int* kind, int* index) const
 {
-    const std::optional<VariablePlace> place = PlaceOf(name);
-    if (!place) {
+    const int place = PlaceNumber(name, NameHash(name));
+    if (place < 0) {
         return nullptr;
     }
     if (kind) {
-        *kind = place->kind;
+        *kind = place / kSlots;
     }
     if (index) {
-        *index = place->index;
+        *index = place % kSlots;
     }
-    return SlotOf(place->index, place->kind);
+    return SlotOf(place % kSlots, place / kSlots);
 }
 
-std::optional<VariablePlace> ExpressionEngine::PlaceOf(std::string_view name) const
+int ExpressionEngine::PlaceNumber(std::string_view name, std::uint32_t hash) const
 {
-    std::optional<VariablePlace> best;
-    for (size_t i = NameHash(name, true);; ++i) {
+    int best = -1;
+    for (size_t i = hash;; ++i) {
         const int entry = m_nameIndex[i % kNamePlaces];
         if (entry == 0) {
             break;
         }
-        const VariablePlace place{(entry - 1) / kSlots, (entry - 1) % kSlots};
-        const Variable& slot = *SlotOf(place.index, place.kind);
+        const int place = entry - 1;
+        const Variable& slot = *SlotOf(place % kSlots, place / kSlots);
         if (slot.IsInUse() && EqualNoCase(slot.Name(), name) &&
-            (!best || ScanOrder(place.index, place.kind) < ScanOrder(best->index, best->kind))) {
+            (best < 0 || ScanOrder(place) < ScanOrder(best))) {
             best = place;
         }
     }
     // A slot whose name was changed past the engine (a Variable assigned through its pointer)
     // is not indexed under its new name: only a scan finds it.
-    return best ? best : ScanFor(name);
+    return best >= 0 ? best : ScanFor(name);
 }
 
-std::optional<VariablePlace> ExpressionEngine::ScanFor(std::string_view name) const
+int ExpressionEngine::ScanFor(std::string_view name) const
 {
     for (int i = 0; i < kSlots; ++i) {
         for (int k = kBuiltInVariable; k >= kUserVariable; --k) {
             const Variable& slot = m_tables[static_cast<size_t>(k)][static_cast<size_t>(i)];
             if (slot.IsInUse() && EqualNoCase(slot.Name(), name)) {
-                return VariablePlace{k, i};
+                return k * kSlots + i;
             }
         }
     }
-    return std::nullopt;
+    return -1;
 }
 
 void ExpressionEngine::IndexName(int index, int kind)
@@ -375,7 +395,7 @@ void ExpressionEngine::IndexName(int index, int kind)
         RebuildNameIndex(); // drops the entries of freed and renamed slots
     }
     const Variable& slot = m_tables[static_cast<size_t>(kind)][static_cast<size_t>(index)];
-    size_t i = NameHash(slot.Name(), true);
+    size_t i = NameHash(slot.Name());
     while (m_nameIndex[i % kNamePlaces] != 0) {
         ++i;
     }

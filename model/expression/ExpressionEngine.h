@@ -126,14 +126,20 @@ public:
 
 private:
     // ExpressionContext, for the compiler and the evaluator.
-    [[nodiscard]] int FunctionIdOf(std::string_view name) const override;
-    [[nodiscard]] std::optional<VariablePlace> PlaceOf(std::string_view name) const override;
+    [[nodiscard]] int TokensOf(std::string_view word) const override;
     [[nodiscard]] const Variable* SlotOf(int index, int kind) const override;
     [[nodiscard]] const Clock& TimeSource() const override { return *m_clock; }
 
+    // Both lookups take the hash of the name with letter case folded (NameHash), so that a
+    // word is hashed once for the two of them.
+    [[nodiscard]] int FunctionIdOf(std::string_view name, std::uint32_t hash) const;
+    // Where the variable of that name lives, letter case ignored: kind * kSlots + index, -1
+    // when there is none. (A plain number: see TokensOf.)
+    [[nodiscard]] int PlaceNumber(std::string_view name, std::uint32_t hash) const;
     [[nodiscard]] Variable* Slot(int index, int kind);
-    // The first slot in FindVariable's order that is in use and has this name, case ignored.
-    [[nodiscard]] std::optional<VariablePlace> ScanFor(std::string_view name) const;
+    // The first slot in FindVariable's order that is in use and has this name, case ignored,
+    // as PlaceNumber gives it.
+    [[nodiscard]] int ScanFor(std::string_view name) const;
     void IndexName(int index, int kind);
     void RebuildNameIndex();
     void RebuildFunctionIndex();
@@ -161,8 +167,8 @@ private:
 
     std::map<std::string, std::unique_ptr<FunctionEntry>, std::less<>> m_functions;
     std::array<std::array<Variable, kSlots>, 3> m_tables;
-    // Hash indexes over the names, open addressing with linear probing; each entry is checked
-    // against the table it points into. Function places hold a borrowed entry of m_functions;
+    // Hash indexes over the names (letter case folded for both), open addressing with linear
+    // probing; each entry is checked against the table it points into. Function places hold a borrowed entry of m_functions;
     // name places hold kind * kSlots + index + 1, 0 when empty. Every slot in use is indexed
     // under its name; slots freed or renamed since leave entries behind until a rebuild.
     static constexpr size_t kFunctionPlaces = 64;

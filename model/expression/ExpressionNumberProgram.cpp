@@ -30,6 +30,7 @@ bool ExpressionNumberProgram::AddConstant(const ExpressionValue& value)
     if (!Load(value, number)) {
         return false;
     }
+    m_integersOnly = m_integersOnly && number.IsInteger();
     m_constants.push_back(number);
     return Add(kLoadConstant, 0, m_constants.size() - 1);
 }
@@ -71,6 +72,7 @@ bool ExpressionNumberProgram::AddAbsolute()
 bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
 {
     const bool math = id >= T::kAcos && id <= T::kTan && argumentCount == 1;
+    m_integersOnly = false;
     return math ? Add(kMath, id) : false;
 }
 
@@ -86,6 +88,13 @@ bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
     case ExpressionValue::Type::Text: break;
     }
     return false;
+}
+
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Load(const ExpressionValue& value,
+                                                                 std::int32_t& number)
+{
+    number = value.Int();
+    return value.ValueType() == ExpressionValue::Type::Integer;
 }
 
 [[gnu::always_inline]] inline double ExpressionNumberProgram::Number::Real() const
@@ -113,6 +122,23 @@ bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
     return false;
 }
 
+// The same bound as for sums: below 2^29 the product of the doubles lies within 2^-23 of the
+// exact decimal product, well inside the half millionth that would round it elsewhere. Integers
+// that read as other doubles, and zero products (whose sign the doubles decide), take the way of
+// doubles.
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Number::ScaledProduct(
+    const Number& factor, std::int64_t& product) const
+{
+    constexpr double kLimit = 536870912e6; // 2^29 * 10^6
+    if (kind != Kind::Scaled || !factor.IsInteger() ||
+        factor.real != static_cast<double>(factor.whole) ||
+        !(std::fabs(static_cast<double>(whole) * factor.real) < kLimit)) {
+        return false;
+    }
+    product = whole * factor.whole; // below 2^50 by the test above
+    return product != 0;
+}
+
 // As ExpressionValue::SetFloat, except that an infinite or undefined result, which would be
 // text, gives up. The rounding is that of Numbers::RoundAsFormatted.
 [[gnu::always_inline]] inline bool ExpressionNumberProgram::SetFloat(Number& number, double value)
@@ -129,29 +155,39 @@ bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
 }
 
 // The operator is a template argument so that each step's code holds only its own operation.
-[[gnu::always_inline]] inline bool ExpressionNumberProgram::Right(const Step& step, Number*& top,
-                                                                  Number& right) const
+template <typename Value>
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Right(const Step& step, Value*& top,
+                                                                  Value& right) const
 {
     switch (step.code) {
-    case kFromConstant: right = m_constants[step.operand]; return true;
+    case kFromConstant: LoadConstant(step.operand, right); return true;
     case kFromVariable: return Load(m_slots[step.operand]->Reading(), right);
     default: right = *--top; return true;
     }
 }
 
-template <unsigned char kOp>
+template <unsigned char kOp, typename Value>
 [[gnu::always_inline]] inline bool ExpressionNumberProgram::Binary(const Step& step,
-                                                                   Number*& top) const
+                                                                   Value*& top) const
 {
-    Number right;
-    if (!Right(step, top, right)) {
-        return false;
-    }
-    Number& left = top[-1];
+    Value right;
+    return Right(step, top, right) && Combine<kOp>(top[-1], right);
+}
+
+template <unsigned char kOp>
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Combine(std::int32_t& left,
+                                                                    std::int32_t right)
+{
+    return ExpressionOperators::IntegerOperation(kOp, left, right, left);
+}
+
+template <unsigned char kOp>
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Combine(Number& left,
+                                                                    const Number& right)
+{
     if (left.IsInteger() && right.IsInteger()) {
-        std::int32_t value = 0;
-        if (!ExpressionOperators::IntegerOperation(kOp, static_cast<std::int32_t>(left.whole),
-                                                   static_cast<std::int32_t>(right.whole), value)) {
+        std::int32_t value = static_cast<std::int32_t>(left.whole);
+        if (!Combine<kOp>(value, static_cast<std::int32_t>(right.whole))) {
             return false;
         }
         left = Integer(value);
@@ -166,6 +202,13 @@ template <unsigned char kOp>
                 left = {static_cast<double>(sum), sum, Kind::Scaled};
                 return true;
             }
+        }
+    }
+    if constexpr (kOp == T::kTimes) {
+        std::int64_t product = 0;
+        if (left.ScaledProduct(right, product) || right.ScaledProduct(left, product)) {
+            left = {static_cast<double>(product), product, Kind::Scaled};
+            return true;
         }
     }
     double value = 0;
@@ -204,14 +247,35 @@ template <unsigned char kOp>
     }
 }
 
-bool ExpressionNumberProgram::Run(std::string& result) const
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Unary(std::uint8_t op,
+                                                                  std::int32_t& number)
 {
-    Number stack[kMaxStack];
-    Number* top = stack; // just above the top value
+    const std::uint32_t magnitude = static_cast<std::uint32_t>(number);
+    switch (op) {
+    case kNegate: number = static_cast<std::int32_t>(0u - magnitude); return true;
+    case kNot: number = number == 0; return true;
+    case kAbsolute:
+        number = number < 0 ? static_cast<std::int32_t>(0u - magnitude) : number;
+        return true;
+    default: return false;
+    }
+}
+
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Math(std::uint8_t id, Number& number)
+{
+    const double x = number.Real();
+    return SetFloat(number, id == T::kSqrt ? std::sqrt(x) : ExpressionFunctions::Math(id, x));
+}
+
+template <typename Value>
+bool ExpressionNumberProgram::RunAs(std::string& result) const
+{
+    Value stack[kMaxStack];
+    Value* top = stack; // just above the top value
     for (const Step& step : m_steps) {
         bool ok = true;
         switch (step.op) {
-        case kLoadConstant: *top++ = m_constants[step.operand]; break;
+        case kLoadConstant: LoadConstant(step.operand, *top++); break;
         case kLoadVariable: ok = Load(m_slots[step.operand]->Reading(), *top++); break;
         case T::kAnd: ok = Binary<T::kAnd>(step, top); break;
         case T::kOr: ok = Binary<T::kOr>(step, top); break;
@@ -227,31 +291,42 @@ bool ExpressionNumberProgram::Run(std::string& result) const
         case T::kDivide: ok = Binary<T::kDivide>(step, top); break;
         case T::kRemainder: ok = Binary<T::kRemainder>(step, top); break;
         case T::kPower: ok = Binary<T::kPower>(step, top); break;
-        case kMath:
-            ok = SetFloat(top[-1], step.code == T::kSqrt
-                                       ? std::sqrt(top[-1].Real())
-                                       : ExpressionFunctions::Math(step.code, top[-1].Real()));
-            break;
-        default: ok = Unary(step.op, top[-1]); break;
+        case kMath: ok = Math(step.code, top[-1]); break;
+        case kNegate:
+        case kNot:
+        case kAbsolute: ok = Unary(step.op, top[-1]); break;
+        default: return false;
         }
         if (!ok) {
             return false;
         }
     }
-    result.clear();
     Write(stack[0], result);
     return true;
+}
+
+bool ExpressionNumberProgram::Run(std::string& result) const
+{
+    return (m_integersOnly && RunAs<std::int32_t>(result)) || RunAs<Number>(result);
+}
+
+void ExpressionNumberProgram::Write(std::int32_t number, std::string& result)
+{
+    ExpressionDecimal::WriteInt(result, number);
 }
 
 void ExpressionNumberProgram::Write(const Number& number, std::string& result)
 {
     switch (number.kind) {
-    case Kind::Integer: ExpressionDecimal::AppendInt(result, static_cast<std::int32_t>(number.whole)); break;
+    case Kind::Integer: Write(static_cast<std::int32_t>(number.whole), result); break;
     case Kind::Scaled:
-        ExpressionDecimal::AppendScaled(result, number.whole,
-                                        number.whole != 0 ? number.whole < 0
-                                                          : std::signbit(number.real));
+        ExpressionDecimal::WriteScaled(result, number.whole,
+                                       number.whole != 0 ? number.whole < 0
+                                                         : std::signbit(number.real));
         break;
-    case Kind::Float: Numbers::AppendFloat(result, number.real); break;
+    case Kind::Float:
+        result.clear();
+        Numbers::AppendFloat(result, number.real);
+        break;
     }
 }
