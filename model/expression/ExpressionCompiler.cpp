@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -100,12 +101,17 @@ bool HoldsDelimiter(std::string_view characters)
     return false;
 }
 
-void AppendConstant(std::string& output, std::string_view characters)
+char* WriteConstant(char* out, std::string_view characters)
 {
-    output += static_cast<char>(T::kConstant);
-    output += characters;
-    output += static_cast<char>(T::kConstant);
+    *out++ = static_cast<char>(T::kConstant);
+    std::memcpy(out, characters.data(), characters.size());
+    out += characters.size();
+    *out++ = static_cast<char>(T::kConstant);
+    return out;
 }
+
+// No token is longer than three bytes for each character it comes from: a one-digit number.
+constexpr size_t kMaxBytesPerCharacter = 3;
 
 } // namespace
 
@@ -114,87 +120,97 @@ ExpressionCompiler::ExpressionCompiler(const ExpressionContext& context, Express
 {
 }
 
+// The text is read and the tokens written through local pointers into room made beforehand:
+// positions kept in members, and appends to the string, would be stored and loaded again at
+// every character, since the writes may alias them.
 bool ExpressionCompiler::Compile(std::string_view text, std::string& output)
 {
-    m_text = text;
-    m_position = 0;
+    const size_t kept = output.size();
+    output.resize(kept + kMaxBytesPerCharacter * text.size());
+    char* const start = output.data() + kept;
+    char* out = start;
+    const char* at = text.data();
+    m_end = at + text.size();
     while (true) {
-        while (m_position < m_text.size() && Is(m_text[m_position], kSpace))
-            ++m_position;
-        if (m_position == m_text.size())
+        while (at != m_end && Is(*at, kSpace)) {
+            ++at;
+        }
+        if (at == m_end) {
             break;
-        const char c = m_text[m_position];
-        const bool ok = Is(c, kOperator) ? CompileOperator(output)
-                        : c == '"'    ? CompileString(output)
-                                      : CompileWord(output);
-        if (!ok)
-            return false;
+        }
+        at = Is(*at, kOperator) ? CompileOperator(at, out)
+             : *at == '"'       ? CompileString(at, out)
+                                : CompileWord(at, out);
+        if (!at) {
+            break; // the first error ends the compile
+        }
     }
-    return !m_call.Failed();
+    output.resize(kept + static_cast<size_t>(out - start));
+    return at == m_end && !m_call.Failed();
 }
 
-bool ExpressionCompiler::CompileOperator(std::string& output)
+const char* ExpressionCompiler::CompileOperator(const char* at, char*& out)
 {
-    const OperatorTokens& op = kOperators[static_cast<unsigned char>(m_text[m_position++])];
-    if (op.second != 0 && m_position < m_text.size() && m_text[m_position] == op.second) {
-        ++m_position;
-        output += static_cast<char>(op.paired);
-        return true;
+    const OperatorTokens& op = kOperators[static_cast<unsigned char>(*at++)];
+    if (op.second != 0 && at != m_end && *at == op.second) {
+        *out++ = static_cast<char>(op.paired);
+        return at + 1;
     }
     if (op.alone == 0) {
         return Fail(ExpressionError::Syntax); // a single "&" or "|"
     }
-    output += static_cast<char>(op.alone);
-    return true;
+    *out++ = static_cast<char>(op.alone);
+    return at;
 }
 
-bool ExpressionCompiler::CompileString(std::string& output)
+const char* ExpressionCompiler::CompileString(const char* at, char*& out)
 {
     // No escape is decoded: a backslash only keeps the quote after it from closing the constant,
     // and both are copied.
-    const size_t start = m_position + 1;
-    size_t end = start;
-    while (end < m_text.size() && !(m_text[end] == '"' && m_text[end - 1] != '\\'))
+    const char* const first = at + 1;
+    const char* end = first;
+    while (end != m_end && !(*end == '"' && end[-1] != '\\')) {
         ++end;
-    if (end == m_text.size())
+    }
+    if (end == m_end) {
         return Fail(ExpressionError::MissingQuote);
-    if (HoldsDelimiter(m_text.substr(start, end - start))) {
+    }
+    const std::string_view characters(first, static_cast<size_t>(end - first));
+    if (HoldsDelimiter(characters)) {
         return Fail(ExpressionError::Syntax);
     }
-    AppendConstant(output, m_text.substr(start, end - start));
-    m_position = end + 1;
-    return true;
+    out = WriteConstant(out, characters);
+    return end + 1;
 }
 
-bool ExpressionCompiler::CompileWord(std::string& output)
+const char* ExpressionCompiler::CompileWord(const char* at, char*& out)
 {
-    const size_t start = m_position;
+    const char* const first = at;
     bool digitsOnly = true;
-    while (m_position < m_text.size() && !Is(m_text[m_position], kEndsWord)) {
-        digitsOnly = digitsOnly && Is(m_text[m_position], kDigit);
-        ++m_position;
+    for (; at != m_end && !Is(*at, kEndsWord); ++at) {
+        digitsOnly = digitsOnly && Is(*at, kDigit);
     }
-    const std::string_view word = m_text.substr(start, m_position - start);
+    const std::string_view word(first, static_cast<size_t>(at - first));
     // A word holds no sign and starts with no white space, so these accept plain digits and
     // decimal floats without a sign in the exponent. Digits alone are an integer however many
     // there are, which spares the parse.
     if (digitsOnly || (MayBeNumber(word[0]) && IsNumber(word))) {
-        AppendConstant(output, word);
-        return true;
+        out = WriteConstant(out, word);
+        return at;
     }
     const int tokens = m_context.TokensOf(word);
     if (tokens == 0) {
         return Fail(ExpressionError::Syntax);
     }
     if (tokens > 0xFF) {
-        output += static_cast<char>(tokens >> 8); // a variable's kind byte, then its index byte
+        *out++ = static_cast<char>(tokens >> 8); // a variable's kind byte, then its index byte
     }
-    output += static_cast<char>(tokens & 0xFF);
-    return true;
+    *out++ = static_cast<char>(tokens & 0xFF);
+    return at;
 }
 
-bool ExpressionCompiler::Fail(ExpressionError error)
+const char* ExpressionCompiler::Fail(ExpressionError error)
 {
     m_call.Report(error);
-    return false;
+    return nullptr;
 }

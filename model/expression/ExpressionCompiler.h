@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,13 +20,14 @@ public:
     [[nodiscard]] bool Compile(std::string_view text, std::string& output);
 
 private:
-    [[nodiscard]] bool CompileOperator(std::string& output);
-    [[nodiscard]] bool CompileString(std::string& output);
-    [[nodiscard]] bool CompileWord(std::string& output);
-    [[nodiscard]] bool Fail(ExpressionError error);
+    // Each compiles the token that starts at `at`, writes its bytes at `out` (moving it on) and
+    // returns where the text goes on; null after an error, which it records.
+    [[nodiscard]] const char* CompileOperator(const char* at, char*& out);
+    [[nodiscard]] const char* CompileString(const char* at, char*& out);
+    [[nodiscard]] const char* CompileWord(const char* at, char*& out);
+    [[nodiscard]] const char* Fail(ExpressionError error);
 
     const ExpressionContext& m_context;
     ExpressionCall& m_call;
-    std::string_view m_text;
-    size_t m_position = 0;
+    const char* m_end = nullptr; // of the text being compiled
 };

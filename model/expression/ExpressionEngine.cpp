@@ -78,11 +78,13 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Names are mostly written as they were made, so the exact compare comes first.
 bool EqualNoCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+           (a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                return LowerAscii(x) == LowerAscii(y);
+            }));
 }
 
 bool IsKind(int kind)
@@ -152,13 +154,14 @@ bool IsIndex(int index)
 
 namespace {
 
-// FNV-1a over the bytes, ASCII letters folded to small ones: the hash of both name indexes.
-// Function names compare with exact case, so names differing in case only share a chain.
+// FNV-1a over the bytes with bit 5 set, which folds ASCII letters to small ones (and some other
+// pairs of characters, which only share a chain): the hash of both name indexes. Function names
+// compare with exact case, so names differing in case only share a chain.
 std::uint32_t NameHash(std::string_view name)
 {
     std::uint32_t hash = 2166136261u;
     for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 16777619u;
+        hash = (hash ^ (static_cast<unsigned char>(c) | 0x20u)) * 16777619u;
     }
     return hash;
 }
