@@ -50,14 +50,20 @@ namespace ExpressionDecimal {
     return scaled == 0 ? std::copysign(0.0, value) : static_cast<double>(scaled) / 1e6;
 }
 
+// The digit pairs "00" to "99".
+inline constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                 "31323334353637383940414243444546474849505152535455565758596061"
+                                 "62636465666768697071727374757677787980818283848586878889909192"
+                                 "93949596979899";
+
 // The number of decimal digits of `value`.
 inline int DigitCount(std::uint64_t value)
 {
     int digits = 1;
-    for (; value >= 10; value /= 10) {
-        ++digits;
+    for (; value >= 100; value /= 100) {
+        digits += 2;
     }
-    return digits;
+    return digits + (value >= 10 ? 1 : 0);
 }
 
 // Gives `out` the length `n` and returns its bytes to be written over. The digits are written
@@ -72,13 +78,21 @@ inline char* Resized(std::string& out, size_t n)
     return out.data();
 }
 
-// Writes the digits of `value` to end at `end`; returns where they begin.
+// Writes the digits of `value` to end at `end`, two at a time; returns where they begin.
 inline char* WriteDigitsBefore(char* end, std::uint64_t value)
 {
-    do {
-        *--end = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+    for (; value >= 100; value /= 100) {
+        end -= 2;
+        end[0] = kPairs[value % 100 * 2];
+        end[1] = kPairs[value % 100 * 2 + 1];
+    }
+    if (value >= 10) {
+        end -= 2;
+        end[0] = kPairs[value * 2];
+        end[1] = kPairs[value * 2 + 1];
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
     return end;
 }
 
@@ -91,17 +105,19 @@ inline void WriteScaled(std::string& out, std::int64_t scaled, bool negative)
     const std::uint64_t fraction = magnitude % 1'000'000;
     const size_t n = (negative ? 1 : 0) + static_cast<size_t>(DigitCount(whole)) + 7;
     char* p = Resized(out, n) + n;
-    // The six decimals from the fraction / 10^6 held in 48 bits: a multiplication by 10 moves
-    // each digit above them. The multiplier is rounded up, by less than 10^-9 in all, which no
-    // digit of an exact six-decimal fraction can feel (a test checks every fraction).
+    // The six decimals from the fraction / 10^6 held in 48 bits: a multiplication by 100 moves
+    // each pair of digits above them. The multiplier is rounded up, by less than 10^-9 in all,
+    // which no digit of an exact six-decimal fraction can feel (a test checks every fraction).
     constexpr std::uint64_t kFractionBits = 48;
     constexpr std::uint64_t kMask = (std::uint64_t{1} << kFractionBits) - 1;
     std::uint64_t digits = fraction * 281'474'977; // ceil(2^48 / 10^6)
     p -= 7;
     p[0] = '.';
-    for (int i = 1; i <= 6; ++i) {
-        digits = (digits & kMask) * 10;
-        p[i] = static_cast<char>('0' + (digits >> kFractionBits));
+    for (int i = 1; i <= 5; i += 2) {
+        digits = (digits & kMask) * 100;
+        const char* pair = &kPairs[(digits >> kFractionBits) * 2];
+        p[i] = pair[0];
+        p[i + 1] = pair[1];
     }
     p = WriteDigitsBefore(p, whole);
     if (negative) {
@@ -112,6 +128,10 @@ inline void WriteScaled(std::string& out, std::int64_t scaled, bool negative)
 // Writes the decimal digits of `value`, with a "-" for negative values, as the text of `out`.
 inline void WriteInt(std::string& out, std::int32_t value)
 {
+    if (static_cast<std::uint32_t>(value) < 10) { // comparisons give 0 and 1: one digit
+        *Resized(out, 1) = static_cast<char>('0' + value);
+        return;
+    }
     const bool negative = value < 0;
     const std::uint64_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value)
                                              : static_cast<std::uint32_t>(value);

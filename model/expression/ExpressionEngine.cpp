@@ -78,13 +78,19 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Names are mostly written as they were made, so the exact compare comes first.
+// Names are short and mostly written as they were made: an inline loop that folds only
+// characters that differ costs less than a call to compare them.
 bool EqualNoCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           (a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                return LowerAscii(x) == LowerAscii(y);
-            }));
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsKind(int kind)
@@ -367,8 +373,9 @@ int ExpressionEngine::PlaceNumber(std::string_view name, std::uint32_t hash) con
         if (entry == 0) {
             break;
         }
-        const int place = entry - 1;
-        const Variable& slot = *SlotOf(place % kSlots, place / kSlots);
+        const int place = entry - 1; // within the tables: the index holds only such places
+        const Variable& slot = m_tables[static_cast<size_t>(place / kSlots)]
+                                       [static_cast<size_t>(place % kSlots)];
         if (slot.IsInUse() && EqualNoCase(slot.Name(), name) &&
             (best < 0 || ScanOrder(place) < ScanOrder(best))) {
             best = place;
@@ -379,7 +386,8 @@ int ExpressionEngine::PlaceNumber(std::string_view name, std::uint32_t hash) con
     return best >= 0 ? best : ScanFor(name);
 }
 
-int ExpressionEngine::ScanFor(std::string_view name) const
+// Kept out of line: PlaceNumber, which every compiled word may take, stays small.
+[[gnu::noinline]] int ExpressionEngine::ScanFor(std::string_view name) const
 {
     for (int i = 0; i < kSlots; ++i) {
         for (int k = kBuiltInVariable; k >= kUserVariable; --k) {
@@ -501,32 +509,47 @@ bool ExpressionEngine::Compile(std::string_view text, std::string& output)
     return Finish(call);
 }
 
-bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, ExpressionInput input)
+// The way of a kept program in number form, which most evaluations take, stays short and
+// inline; the others go on in EvaluateInFull.
+[[gnu::always_inline]] inline bool ExpressionEngine::EvaluateTokens(std::string_view tokens,
+                                                                    std::string& result)
 {
-    m_error = false;
-    ExpressionCall call;
-    std::string_view tokens = text;
-    if (input == ExpressionInput::Expression) {
-        // Only this call uses the scratch string: an evaluation inside the error box starts
-        // after this one's work is done.
-        m_compiled.clear();
-        if (!ExpressionCompiler(*this, call).Compile(UpToZero(text), m_compiled)) {
-            return Finish(call);
-        }
-        tokens = m_compiled;
-    }
     const TokenEnds ends = EndsOf(tokens);
     ProgramPlace& place = PlaceFor(tokens, ends);
     const ExpressionProgram* program = CachedProgram(place, tokens, ends);
     // The number form neither reads the token string nor reports errors: it gives up instead.
     if (program && program->RunNumbers(result)) {
+        m_error = false;
         return true;
     }
-    // Constants of a token string view it, so when `text` lies in `result` the value is built
+    return EvaluateInFull(tokens, ends, place, result);
+}
+
+bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, ExpressionInput input)
+{
+    if (input == ExpressionInput::TokenString) {
+        return EvaluateTokens(text, result);
+    }
+    // Only this call uses the scratch string: an evaluation inside the error box starts after
+    // this one's work is done.
+    m_compiled.clear();
+    ExpressionCall call;
+    if (!ExpressionCompiler(*this, call).Compile(UpToZero(text), m_compiled)) {
+        return Finish(call);
+    }
+    return EvaluateTokens(m_compiled, result);
+}
+
+
+bool ExpressionEngine::EvaluateInFull(std::string_view tokens, const TokenEnds& ends,
+                                      ProgramPlace& place, std::string& result)
+{
+    ExpressionCall call;
+    // Constants of a token string view it, so when `tokens` lie in `result` the value is built
     // aside and moved in at the end.
     const std::less<const char*> before;
-    const bool aliased = !result.empty() && !before(text.data(), result.data()) &&
-                         before(text.data(), result.data() + result.size());
+    const bool aliased = !result.empty() && !before(tokens.data(), result.data()) &&
+                         before(tokens.data(), result.data() + result.size());
     if (aliased) {
         std::string value;
         Run(tokens, ends, place, call, value);

@@ -159,6 +159,10 @@ private:
     [[nodiscard]] static const ExpressionProgram* CachedProgram(const ProgramPlace& place,
                                                                 std::string_view tokens,
                                                                 const TokenEnds& ends);
+    [[nodiscard]] bool EvaluateTokens(std::string_view tokens, std::string& result);
+    [[gnu::noinline]] [[nodiscard]] bool EvaluateInFull(std::string_view tokens,
+                                                        const TokenEnds& ends,
+                                                        ProgramPlace& place, std::string& result);
     // Evaluates a token string, through its program when `place` has it (else it records one
     // there), appending the value's text to `value`.
     void Run(std::string_view tokens, const TokenEnds& ends, ProgramPlace& place,

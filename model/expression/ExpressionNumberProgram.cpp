@@ -15,6 +15,8 @@
 namespace T = ExpressionToken;
 using ExpressionOperators::FloatOutcome;
 
+static_assert(T::kAnd == 35 && T::kPower == 49, "the step codes of ExpressionNumberProgram");
+
 bool ExpressionNumberProgram::Add(std::uint8_t op, std::uint8_t code, size_t operand)
 {
     if (operand > std::numeric_limits<std::uint16_t>::max()) {
@@ -50,11 +52,10 @@ bool ExpressionNumberProgram::AddBinary(unsigned char op)
     // the operation that combines it.
     Step* last = m_steps.empty() ? nullptr : &m_steps.back();
     if (last && (last->op == kLoadConstant || last->op == kLoadVariable)) {
-        last->code = last->op == kLoadConstant ? kFromConstant : kFromVariable;
-        last->op = op;
+        last->op = BinaryOp(op, last->op == kLoadConstant ? kFromConstant : kFromVariable);
         return true;
     }
-    return Add(op, kFromStack);
+    return Add(BinaryOp(op, kFromStack));
 }
 
 bool ExpressionNumberProgram::AddUnary(unsigned char op)
@@ -155,23 +156,27 @@ bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
 }
 
 // The operator is a template argument so that each step's code holds only its own operation.
-template <typename Value>
+template <ExpressionNumberProgram::Source kSource, typename Value>
 [[gnu::always_inline]] inline bool ExpressionNumberProgram::Right(const Step& step, Value*& top,
                                                                   Value& right) const
 {
-    switch (step.code) {
-    case kFromConstant: LoadConstant(step.operand, right); return true;
-    case kFromVariable: return Load(m_slots[step.operand]->Reading(), right);
-    default: right = *--top; return true;
+    if constexpr (kSource == kFromConstant) {
+        LoadConstant(step.operand, right);
+        return true;
+    } else if constexpr (kSource == kFromVariable) {
+        return Load(m_slots[step.operand]->Reading(), right);
+    } else {
+        right = *--top;
+        return true;
     }
 }
 
-template <unsigned char kOp, typename Value>
+template <unsigned char kOp, ExpressionNumberProgram::Source kSource, typename Value>
 [[gnu::always_inline]] inline bool ExpressionNumberProgram::Binary(const Step& step,
                                                                    Value*& top) const
 {
     Value right;
-    return Right(step, top, right) && Combine<kOp>(top[-1], right);
+    return Right<kSource>(step, top, right) && Combine<kOp>(top[-1], right);
 }
 
 template <unsigned char kOp>
@@ -267,55 +272,14 @@ template <unsigned char kOp>
     return SetFloat(number, id == T::kSqrt ? std::sqrt(x) : ExpressionFunctions::Math(id, x));
 }
 
-template <typename Value>
-bool ExpressionNumberProgram::RunAs(std::string& result) const
-{
-    Value stack[kMaxStack];
-    Value* top = stack; // just above the top value
-    for (const Step& step : m_steps) {
-        bool ok = true;
-        switch (step.op) {
-        case kLoadConstant: LoadConstant(step.operand, *top++); break;
-        case kLoadVariable: ok = Load(m_slots[step.operand]->Reading(), *top++); break;
-        case T::kAnd: ok = Binary<T::kAnd>(step, top); break;
-        case T::kOr: ok = Binary<T::kOr>(step, top); break;
-        case T::kEqual: ok = Binary<T::kEqual>(step, top); break;
-        case T::kNotEqual: ok = Binary<T::kNotEqual>(step, top); break;
-        case T::kLess: ok = Binary<T::kLess>(step, top); break;
-        case T::kGreater: ok = Binary<T::kGreater>(step, top); break;
-        case T::kLessEqual: ok = Binary<T::kLessEqual>(step, top); break;
-        case T::kGreaterEqual: ok = Binary<T::kGreaterEqual>(step, top); break;
-        case T::kPlus: ok = Binary<T::kPlus>(step, top); break;
-        case T::kMinus: ok = Binary<T::kMinus>(step, top); break;
-        case T::kTimes: ok = Binary<T::kTimes>(step, top); break;
-        case T::kDivide: ok = Binary<T::kDivide>(step, top); break;
-        case T::kRemainder: ok = Binary<T::kRemainder>(step, top); break;
-        case T::kPower: ok = Binary<T::kPower>(step, top); break;
-        case kMath: ok = Math(step.code, top[-1]); break;
-        case kNegate:
-        case kNot:
-        case kAbsolute: ok = Unary(step.op, top[-1]); break;
-        default: return false;
-        }
-        if (!ok) {
-            return false;
-        }
-    }
-    Write(stack[0], result);
-    return true;
-}
-
-bool ExpressionNumberProgram::Run(std::string& result) const
-{
-    return (m_integersOnly && RunAs<std::int32_t>(result)) || RunAs<Number>(result);
-}
-
-void ExpressionNumberProgram::Write(std::int32_t number, std::string& result)
+[[gnu::always_inline]] inline void ExpressionNumberProgram::Write(std::int32_t number,
+                                                                  std::string& result)
 {
     ExpressionDecimal::WriteInt(result, number);
 }
 
-void ExpressionNumberProgram::Write(const Number& number, std::string& result)
+[[gnu::always_inline]] inline void ExpressionNumberProgram::Write(const Number& number,
+                                                                  std::string& result)
 {
     switch (number.kind) {
     case Kind::Integer: Write(static_cast<std::int32_t>(number.whole), result); break;
@@ -330,3 +294,54 @@ void ExpressionNumberProgram::Write(const Number& number, std::string& result)
         break;
     }
 }
+
+template <typename Value>
+bool ExpressionNumberProgram::RunAs(std::string& result) const
+{
+    Value stack[kMaxStack];
+    Value* top = stack; // just above the top value
+    for (const Step* next = m_steps.data();; ++next) {
+        const Step& step = *next;
+        bool ok = true;
+        switch (step.op) {
+        case kLoadConstant: LoadConstant(step.operand, *top++); break;
+        case kLoadVariable: ok = Load(m_slots[step.operand]->Reading(), *top++); break;
+// One binary operator's cases, one for each place of its right operand.
+#define LUMBRA_BINARY_CASES(token)                                                                 \
+    case BinaryOp(token, kFromStack): ok = Binary<token, kFromStack>(step, top); break;            \
+    case BinaryOp(token, kFromConstant): ok = Binary<token, kFromConstant>(step, top); break;      \
+    case BinaryOp(token, kFromVariable): ok = Binary<token, kFromVariable>(step, top); break;
+            LUMBRA_BINARY_CASES(T::kAnd)
+            LUMBRA_BINARY_CASES(T::kOr)
+            LUMBRA_BINARY_CASES(T::kEqual)
+            LUMBRA_BINARY_CASES(T::kNotEqual)
+            LUMBRA_BINARY_CASES(T::kLess)
+            LUMBRA_BINARY_CASES(T::kGreater)
+            LUMBRA_BINARY_CASES(T::kLessEqual)
+            LUMBRA_BINARY_CASES(T::kGreaterEqual)
+            LUMBRA_BINARY_CASES(T::kPlus)
+            LUMBRA_BINARY_CASES(T::kMinus)
+            LUMBRA_BINARY_CASES(T::kTimes)
+            LUMBRA_BINARY_CASES(T::kDivide)
+            LUMBRA_BINARY_CASES(T::kRemainder)
+            LUMBRA_BINARY_CASES(T::kPower)
+#undef LUMBRA_BINARY_CASES
+        case kMath: ok = Math(step.code, top[-1]); break;
+        case kNegate:
+        case kNot:
+        case kAbsolute: ok = Unary(step.op, top[-1]); break;
+        case kEnd: Write(stack[0], result); return true;
+        default: __builtin_unreachable(); // Add makes no other steps
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+}
+
+bool ExpressionNumberProgram::Run(std::string& result) const
+{
+    return (m_integersOnly && RunAs<std::int32_t>(result)) || RunAs<Number>(result);
+}
+
+

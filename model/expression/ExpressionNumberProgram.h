@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool AddUnary(unsigned char op);
     [[nodiscard]] bool AddAbsolute();
     [[nodiscard]] bool AddCall(unsigned char id, int argumentCount);
+    // Ends the recording; Run may be called only after it.
+    [[nodiscard]] bool Finish() { return Add(kEnd); }
 
     // Replaces the text of `result` by the value's; false, with `result` untouched, when the
     // general steps must run instead. The program must have ended with an operation (a lone operand
@@ -37,23 +39,31 @@ public:
     static constexpr int kMaxStack = 32;
 
 private:
-    // Binary operators keep their token byte (35 to 47, 49); the others follow right after them
-    // (on the bytes of brackets, which no step holds), so that one small jump table dispatches
-    // all steps.
+    // Where a binary operator step takes its right operand: a constant or a variable read by
+    // the step itself spares the step that would have loaded it.
+    enum Source : std::uint8_t { kFromStack, kFromConstant, kFromVariable };
+    // A step's code: a binary operator's from its token byte and the Source of its right
+    // operand, the others right after them, so that one small jump table dispatches every step
+    // to code made for its operator and its operand's place.
+    [[nodiscard]] static constexpr std::uint8_t BinaryOp(unsigned char token, Source source)
+    {
+        return static_cast<std::uint8_t>((token - kFirstBinary) * 3 + source);
+    }
+    static constexpr unsigned char kFirstBinary = 35; // ExpressionToken::kAnd
+    static constexpr unsigned char kLastBinary = 49;  // ExpressionToken::kPower
     enum Op : std::uint8_t {
-        kLoadConstant = 50,
+        kLoadConstant = (kLastBinary - kFirstBinary) * 3 + kFromVariable + 1, // after BinaryOp's
+
         kLoadVariable,
         kNegate,
         kNot,
         kAbsolute,
         kMath,
+        kEnd, // the last step: the loop over the steps needs no test of its own
     };
-    // Where a binary operator step takes its right operand: a constant or a variable read by
-    // the step itself spares the step that would have loaded it.
-    enum Source : std::uint8_t { kFromStack, kFromConstant, kFromVariable };
     struct Step {
         std::uint8_t op;
-        std::uint8_t code;     // the function id of kMath, the Source of a binary operator
+        std::uint8_t code;     // the function id of kMath
         std::uint16_t operand; // index into m_constants or m_slots
     };
     // As wide as the other fields: a value is written field by field and copied whole, and a
@@ -94,9 +104,9 @@ private:
     static void Write(const Number& number, std::string& result);
     static void Write(std::int32_t number, std::string& result);
     [[nodiscard]] static bool SetFloat(Number& number, double value);
-    template <typename Value>
+    template <Source kSource, typename Value>
     [[nodiscard]] bool Right(const Step& step, Value*& top, Value& right) const;
-    template <unsigned char kOp, typename Value>
+    template <unsigned char kOp, Source kSource, typename Value>
     [[nodiscard]] bool Binary(const Step& step, Value*& top) const;
     template <unsigned char kOp>
     [[nodiscard]] static bool Combine(Number& left, const Number& right);

@@ -93,7 +93,7 @@ bool ExpressionProgram::Finish()
             return false;
     }
     // A lone operand keeps its own text, which the number form does not hold.
-    m_numbersUsable = m_numbersUsable && m_steps.size() > 1;
+    m_numbersUsable = m_numbersUsable && m_steps.size() > 1 && m_numbers.Finish();
     return depth == 1;
 }
 
