@@ -120,15 +120,34 @@ ExpressionCompiler::ExpressionCompiler(const ExpressionContext& context, Express
 {
 }
 
-// The text is read and the tokens written through local pointers into room made beforehand:
-// positions kept in members, and appends to the string, would be stored and loaded again at
-// every character, since the writes may alias them.
 bool ExpressionCompiler::Compile(std::string_view text, std::string& output)
 {
     const size_t kept = output.size();
     output.resize(kept + kMaxBytesPerCharacter * text.size());
-    char* const start = output.data() + kept;
-    char* out = start;
+    char* out = output.data() + kept;
+    const bool compiled = CompileAll(text, out);
+    output.resize(static_cast<size_t>(out - output.data()));
+    return compiled;
+}
+
+std::optional<std::string_view> ExpressionCompiler::CompileOver(std::string_view text,
+                                                                std::string& room)
+{
+    if (room.size() < kMaxBytesPerCharacter * text.size()) {
+        room.resize(kMaxBytesPerCharacter * text.size());
+    }
+    char* out = room.data();
+    if (!CompileAll(text, out)) {
+        return std::nullopt;
+    }
+    return std::string_view(room.data(), static_cast<size_t>(out - room.data()));
+}
+
+// The text is read and the tokens written through local pointers into room made beforehand:
+// positions kept in members, and appends to the string, would be stored and loaded again at
+// every character, since the writes may alias them.
+bool ExpressionCompiler::CompileAll(std::string_view text, char*& out)
+{
     const char* at = text.data();
     m_end = at + text.size();
     while (true) {
@@ -145,7 +164,6 @@ bool ExpressionCompiler::Compile(std::string_view text, std::string& output)
             break; // the first error ends the compile
         }
     }
-    output.resize(kept + static_cast<size_t>(out - start));
     return at == m_end && !m_call.Failed();
 }
 

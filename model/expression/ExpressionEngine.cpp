@@ -532,12 +532,13 @@ bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, Expr
     }
     // Only this call uses the scratch string: an evaluation inside the error box starts after
     // this one's work is done.
-    m_compiled.clear();
     ExpressionCall call;
-    if (!ExpressionCompiler(*this, call).Compile(UpToZero(text), m_compiled)) {
+    const std::optional<std::string_view> tokens =
+        ExpressionCompiler(*this, call).CompileOver(UpToZero(text), m_compiled);
+    if (!tokens) {
         return Finish(call);
     }
-    return EvaluateTokens(m_compiled, result);
+    return EvaluateTokens(*tokens, result);
 }
 
 
@@ -565,7 +566,7 @@ void ExpressionEngine::Run(std::string_view tokens, const TokenEnds& ends, Progr
                            ExpressionCall& call, std::string& value)
 {
     if (const ExpressionProgram* program = CachedProgram(place, tokens, ends)) {
-        if (program->Run(*this, call, value)) {
+        if (program->Run(*this, call, m_texts, value)) {
             return;
         }
         call = ExpressionCall(); // the evaluator starts again from the beginning

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/expression/ExpressionContext.h"
+#include "model/expression/ExpressionTextStore.h"
 #include "model/expression/FunctionEntry.h"
 #include "model/expression/Variable.h"
 
@@ -181,8 +182,12 @@ private:
     static constexpr size_t kNamePlaces = 1024;
     std::array<std::uint16_t, kNamePlaces> m_nameIndex{};
     size_t m_namesIndexed = 0;
-    // The token string of the expression being evaluated, kept to spare an allocation.
+    // Room for the token string of the expression being evaluated (CompileOver), kept to spare
+    // an allocation and a resize at every compile.
     std::string m_compiled;
+    // The texts of kept programs, whose room serves one evaluation after the other. An
+    // evaluation inside the error box starts only after this one's value is written.
+    ExpressionTextStore m_texts;
     bool m_error = false;
     MessageService* m_messages = nullptr;
     const Clock* m_clock;
