@@ -105,59 +105,6 @@ bool IsIndex(int index)
 
 } // namespace
 
-// The first and last eight bytes of a token string, overlapping in short strings (below four
-// bytes: the first, middle and last byte). With the length they are the whole string of up to
-// 16 bytes, which most token strings are; they are read with a few loads and no loop. These
-// lookups are inlined: every evaluation of a kept program takes them, and calls would cost as
-// much as they do.
-[[gnu::always_inline]] inline ExpressionEngine::TokenEnds ExpressionEngine::EndsOf(std::string_view tokens)
-{
-    const size_t n = tokens.size();
-    const char* data = tokens.data();
-    TokenEnds ends;
-    if (n >= 8) {
-        std::memcpy(&ends.head, data, 8); // fixed-size copies: single loads
-        std::memcpy(&ends.tail, data + n - 8, 8);
-    } else if (n >= 4) {
-        std::uint32_t head = 0;
-        std::uint32_t tail = 0;
-        std::memcpy(&head, data, 4);
-        std::memcpy(&tail, data + n - 4, 4);
-        ends = {head, tail};
-    } else if (n > 0) {
-        const auto byte = [data](size_t i) { return std::uint64_t{static_cast<unsigned char>(data[i])}; };
-        ends.head = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
-        ends.tail = ends.head;
-    }
-    return ends;
-}
-
-[[gnu::always_inline]] inline ExpressionEngine::ProgramPlace& ExpressionEngine::PlaceFor(std::string_view tokens,
-                                                           const TokenEnds& ends)
-{
-    const std::uint64_t mixed = (ends.head * 0x9E3779B97F4A7C15u) ^
-                                (ends.tail * 0xC2B2AE3D27D4EB4Fu) ^ tokens.size();
-    return m_programs[(mixed ^ (mixed >> 29)) % kProgramPlaces];
-}
-
-[[gnu::always_inline]] inline const ExpressionProgram* ExpressionEngine::CachedProgram(const ProgramPlace& place,
-                                                         std::string_view tokens,
-                                                         const TokenEnds& ends)
-{
-    const ExpressionProgram* program = place.program.get();
-    if (!program || place.ends.head != ends.head || place.ends.tail != ends.tail) {
-        return nullptr;
-    }
-    const std::string_view kept = program->Tokens();
-    if (kept.size() != tokens.size()) {
-        return nullptr;
-    }
-    const bool middleToo = kept.size() > 16;
-    return !middleToo || kept.substr(8, kept.size() - 16) == tokens.substr(8, kept.size() - 16)
-               ? program
-               : nullptr;
-}
-
 namespace {
 
 // FNV-1a over the bytes with bit 5 set, which folds ASCII letters to small ones (and some other
@@ -202,9 +149,7 @@ ExpressionEngine::~ExpressionEngine()
 
 void ExpressionEngine::ClearPrograms()
 {
-    for (ProgramPlace& place : m_programs) {
-        place = {};
-    }
+    m_programs.Clear();
 }
 
 void ExpressionEngine::SetMessageService(MessageService* messages)
@@ -514,9 +459,9 @@ bool ExpressionEngine::Compile(std::string_view text, std::string& output)
 [[gnu::always_inline]] inline bool ExpressionEngine::EvaluateTokens(std::string_view tokens,
                                                                     std::string& result)
 {
-    const TokenEnds ends = EndsOf(tokens);
-    ProgramPlace& place = PlaceFor(tokens, ends);
-    const ExpressionProgram* program = CachedProgram(place, tokens, ends);
+    const ExpressionProgramCache::Ends ends = ExpressionProgramCache::EndsOf(tokens);
+    ExpressionProgramCache::Place& place = m_programs.PlaceFor(tokens, ends);
+    const ExpressionProgram* program = ExpressionProgramCache::ProgramIn(place, tokens, ends);
     // The number form neither reads the token string nor reports errors: it gives up instead.
     if (program && program->RunNumbers(result)) {
         m_error = false;
@@ -542,8 +487,9 @@ bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, Expr
 }
 
 
-bool ExpressionEngine::EvaluateInFull(std::string_view tokens, const TokenEnds& ends,
-                                      ProgramPlace& place, std::string& result)
+bool ExpressionEngine::EvaluateInFull(std::string_view tokens,
+                                      const ExpressionProgramCache::Ends& ends,
+                                      ExpressionProgramCache::Place& place, std::string& result)
 {
     ExpressionCall call;
     // Constants of a token string view it, so when `tokens` lie in `result` the value is built
@@ -562,10 +508,11 @@ bool ExpressionEngine::EvaluateInFull(std::string_view tokens, const TokenEnds& 
     return Finish(call);
 }
 
-void ExpressionEngine::Run(std::string_view tokens, const TokenEnds& ends, ProgramPlace& place,
-                           ExpressionCall& call, std::string& value)
+void ExpressionEngine::Run(std::string_view tokens, const ExpressionProgramCache::Ends& ends,
+                           ExpressionProgramCache::Place& place, ExpressionCall& call,
+                           std::string& value)
 {
-    if (const ExpressionProgram* program = CachedProgram(place, tokens, ends)) {
+    if (const ExpressionProgram* program = ExpressionProgramCache::ProgramIn(place, tokens, ends)) {
         if (program->Run(*this, call, m_texts, value)) {
             return;
         }

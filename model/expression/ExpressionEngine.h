@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/expression/ExpressionContext.h"
+#include "model/expression/ExpressionProgramCache.h"
 #include "model/expression/ExpressionTextStore.h"
 #include "model/expression/FunctionEntry.h"
 #include "model/expression/Variable.h"
@@ -15,7 +16,6 @@
 
 class Clock;
 class ExpressionCall;
-class ExpressionProgram;
 class MessageService;
 
 // What Evaluate receives: expression text to compile first, or a token string made by Compile.
@@ -146,36 +146,25 @@ private:
     void RebuildFunctionIndex();
     // Shows the first error of `call`, then leaves the error flag as the call ends.
     bool Finish(const ExpressionCall& call);
-    struct TokenEnds {
-        std::uint64_t head = 0;
-        std::uint64_t tail = 0;
-    };
-    struct ProgramPlace {
-        TokenEnds ends;
-        std::unique_ptr<ExpressionProgram> program;
-    };
-    [[nodiscard]] static TokenEnds EndsOf(std::string_view tokens);
-    [[nodiscard]] ProgramPlace& PlaceFor(std::string_view tokens, const TokenEnds& ends);
-    // The program of `place` when it was made from `tokens`.
-    [[nodiscard]] static const ExpressionProgram* CachedProgram(const ProgramPlace& place,
-                                                                std::string_view tokens,
-                                                                const TokenEnds& ends);
+    // Evaluate of a token string: through its number program when it has one, else in full.
     [[nodiscard]] bool EvaluateTokens(std::string_view tokens, std::string& result);
     [[gnu::noinline]] [[nodiscard]] bool EvaluateInFull(std::string_view tokens,
-                                                        const TokenEnds& ends,
-                                                        ProgramPlace& place, std::string& result);
+                                                        const ExpressionProgramCache::Ends& ends,
+                                                        ExpressionProgramCache::Place& place,
+                                                        std::string& result);
     // Evaluates a token string, through its program when `place` has it (else it records one
     // there), appending the value's text to `value`.
-    void Run(std::string_view tokens, const TokenEnds& ends, ProgramPlace& place,
-             ExpressionCall& call, std::string& value);
+    void Run(std::string_view tokens, const ExpressionProgramCache::Ends& ends,
+             ExpressionProgramCache::Place& place, ExpressionCall& call, std::string& value);
     void ShowError(int code);
 
     std::map<std::string, std::unique_ptr<FunctionEntry>, std::less<>> m_functions;
     std::array<std::array<Variable, kSlots>, 3> m_tables;
     // Hash indexes over the names (letter case folded for both), open addressing with linear
-    // probing; each entry is checked against the table it points into. Function places hold a borrowed entry of m_functions;
-    // name places hold kind * kSlots + index + 1, 0 when empty. Every slot in use is indexed
-    // under its name; slots freed or renamed since leave entries behind until a rebuild.
+    // probing; each entry is checked against the table it points into. Function places hold a
+    // borrowed entry of m_functions; name places hold kind * kSlots + index + 1, 0 when empty.
+    // Every slot in use is indexed under its name; slots freed or renamed since leave entries
+    // behind until a rebuild.
     static constexpr size_t kFunctionPlaces = 64;
     std::array<const FunctionEntry*, kFunctionPlaces> m_functionIndex{};
     bool m_functionIndexUsable = true; // false with more functions than it holds well
@@ -191,9 +180,5 @@ private:
     bool m_error = false;
     MessageService* m_messages = nullptr;
     const Clock* m_clock;
-    // Token strings already evaluated, as programs, in places picked by a hash of the token
-    // string's ends (a newer one takes the place of an older one). Programs address variables
-    // by slot, so they never go stale.
-    static constexpr size_t kProgramPlaces = 256;
-    std::array<ProgramPlace, kProgramPlaces> m_programs;
+    ExpressionProgramCache m_programs;
 };

@@ -53,7 +53,6 @@ private:
     static constexpr unsigned char kLastBinary = 49;  // ExpressionToken::kPower
     enum Op : std::uint8_t {
         kLoadConstant = (kLastBinary - kFirstBinary) * 3 + kFromVariable + 1, // after BinaryOp's
-
         kLoadVariable,
         kNegate,
         kNot,
