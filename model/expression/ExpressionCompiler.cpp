@@ -143,6 +143,21 @@ std::optional<std::string_view> ExpressionCompiler::CompileOver(std::string_view
     return std::string_view(room.data(), static_cast<size_t>(out - room.data()));
 }
 
+[[gnu::always_inline]] inline const char* ExpressionCompiler::CompileOperator(const char* at,
+                                                                              char*& out)
+{
+    const OperatorTokens& op = kOperators[static_cast<unsigned char>(*at++)];
+    if (op.second != 0 && at != m_end && *at == op.second) {
+        *out++ = static_cast<char>(op.paired);
+        return at + 1;
+    }
+    if (op.alone == 0) {
+        return Fail(ExpressionError::Syntax); // a single "&" or "|"
+    }
+    *out++ = static_cast<char>(op.alone);
+    return at;
+}
+
 // The text is read and the tokens written through local pointers into room made beforehand:
 // positions kept in members, and appends to the string, would be stored and loaded again at
 // every character, since the writes may alias them.
@@ -167,19 +182,6 @@ bool ExpressionCompiler::CompileAll(std::string_view text, char*& out)
     return at == m_end && !m_call.Failed();
 }
 
-const char* ExpressionCompiler::CompileOperator(const char* at, char*& out)
-{
-    const OperatorTokens& op = kOperators[static_cast<unsigned char>(*at++)];
-    if (op.second != 0 && at != m_end && *at == op.second) {
-        *out++ = static_cast<char>(op.paired);
-        return at + 1;
-    }
-    if (op.alone == 0) {
-        return Fail(ExpressionError::Syntax); // a single "&" or "|"
-    }
-    *out++ = static_cast<char>(op.alone);
-    return at;
-}
 
 const char* ExpressionCompiler::CompileString(const char* at, char*& out)
 {
@@ -205,8 +207,10 @@ const char* ExpressionCompiler::CompileWord(const char* at, char*& out)
 {
     const char* const first = at;
     bool digitsOnly = true;
+    ExpressionNameHash hash;
     for (; at != m_end && !Is(*at, kEndsWord); ++at) {
         digitsOnly = digitsOnly && Is(*at, kDigit);
+        hash.Add(*at);
     }
     const std::string_view word(first, static_cast<size_t>(at - first));
     // A word holds no sign and starts with no white space, so these accept plain digits and
@@ -216,7 +220,7 @@ const char* ExpressionCompiler::CompileWord(const char* at, char*& out)
         out = WriteConstant(out, word);
         return at;
     }
-    const int tokens = m_context.TokensOf(word);
+    const int tokens = m_context.TokensOf(word, hash.Value());
     if (tokens == 0) {
         return Fail(ExpressionError::Syntax);
     }

@@ -107,16 +107,11 @@ bool IsIndex(int index)
 
 namespace {
 
-// FNV-1a over the bytes with bit 5 set, which folds ASCII letters to small ones (and some other
-// pairs of characters, which only share a chain): the hash of both name indexes. Function names
-// compare with exact case, so names differing in case only share a chain.
+// The hash of both name indexes. Function names compare with exact case, so names differing
+// in case only share a chain.
 std::uint32_t NameHash(std::string_view name)
 {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash = (hash ^ (static_cast<unsigned char>(c) | 0x20u)) * 16777619u;
-    }
-    return hash;
+    return ExpressionNameHash::Of(name);
 }
 
 // A slot's place (kind * kSlots + index) in FindVariable's order: index by index, built-in
@@ -195,9 +190,8 @@ int ExpressionEngine::FunctionIdOf(std::string_view name, std::uint32_t hash) co
     }
 }
 
-int ExpressionEngine::TokensOf(std::string_view word) const
+int ExpressionEngine::TokensOf(std::string_view word, std::uint32_t hash) const
 {
-    const std::uint32_t hash = NameHash(word);
     if (const int id = FunctionIdOf(word, hash)) {
         return id;
     }

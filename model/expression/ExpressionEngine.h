@@ -127,12 +127,12 @@ public:
 
 private:
     // ExpressionContext, for the compiler and the evaluator.
-    [[nodiscard]] int TokensOf(std::string_view word) const override;
+    [[nodiscard]] int TokensOf(std::string_view word, std::uint32_t hash) const override;
     [[nodiscard]] const Variable* SlotOf(int index, int kind) const override;
     [[nodiscard]] const Clock& TimeSource() const override { return *m_clock; }
 
-    // Both lookups take the hash of the name with letter case folded (NameHash), so that a
-    // word is hashed once for the two of them.
+    // Both lookups take the hash of the name (ExpressionNameHash), so that a word is hashed
+    // once for the two of them.
     [[nodiscard]] int FunctionIdOf(std::string_view name, std::uint32_t hash) const;
     // Where the variable of that name lives, letter case ignored: kind * kSlots + index, -1
     // when there is none. (A plain number: see TokensOf.)
