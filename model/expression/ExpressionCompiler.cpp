@@ -7,13 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
 namespace T = ExpressionToken;
 
 // Character classes, one table lookup per character.
-enum : std::uint8_t { kSpace = 1, kOperator = 2, kEndsWord = 4 };
+enum : std::uint8_t { kSpace = 1, kOperator = 2, kEndsWord = 4, kDigit = 8 };
 
 constexpr std::array<std::uint8_t, 256> MakeClasses()
 {
@@ -23,6 +24,9 @@ constexpr std::array<std::uint8_t, 256> MakeClasses()
     }
     for (const char c : std::string_view("&|<>!=+-*/%^(),")) {
         classes[static_cast<unsigned char>(c)] |= kOperator | kEndsWord;
+    }
+    for (char c = '0'; c <= '9'; ++c) {
+        classes[static_cast<unsigned char>(c)] |= kDigit;
     }
     // Only blank and tab end a word besides the operators; other white space belongs to it.
     classes[' '] |= kEndsWord;
@@ -37,10 +41,51 @@ bool Is(char c, std::uint8_t charClass)
     return (kClasses[static_cast<unsigned char>(c)] & charClass) != 0;
 }
 
+// What an operator character compiles to: its token alone, and the token it makes with the
+// character `second` after it. "=" never takes a second character: "==" is two tokens.
+struct OperatorTokens {
+    unsigned char alone = 0; // 0: not an operator on its own
+    char second = 0;
+    unsigned char paired = 0;
+};
+
+constexpr std::array<OperatorTokens, 256> MakeOperators()
+{
+    std::array<OperatorTokens, 256> operators{};
+    const auto set = [&operators](char c, OperatorTokens tokens) {
+        operators[static_cast<unsigned char>(c)] = tokens;
+    };
+    set('&', {0, '&', T::kAnd});
+    set('|', {0, '|', T::kOr});
+    set('<', {T::kLess, '=', T::kLessEqual});
+    set('>', {T::kGreater, '=', T::kGreaterEqual});
+    set('!', {T::kNot, '=', T::kNotEqual});
+    set('=', {T::kEqual});
+    set('+', {T::kPlus});
+    set('-', {T::kMinus});
+    set('*', {T::kTimes});
+    set('/', {T::kDivide});
+    set('%', {T::kRemainder});
+    set('^', {T::kPower});
+    set('(', {T::kOpen});
+    set(')', {T::kClose});
+    set(',', {T::kComma});
+    return operators;
+}
+
+constexpr std::array<OperatorTokens, 256> kOperators = MakeOperators();
+
 // Numbers start with a digit or a point: a word holds no sign and starts with no white space.
 bool MayBeNumber(char c)
 {
-    return (c >= '0' && c <= '9') || c == '.';
+    return Is(c, kDigit) || c == '.';
+}
+
+bool IsNumber(std::string_view word)
+{
+    std::int32_t integer = 0;
+    double real = 0;
+    return Numbers::ParseInt(word, integer) || Numbers::ParseFloat(word, real);
 }
 
 // The token string ends a constant at a delimiter byte that no backslash precedes, so such a
@@ -56,12 +101,17 @@ bool HoldsDelimiter(std::string_view characters)
     return false;
 }
 
-void AppendConstant(std::string& output, std::string_view characters)
+char* WriteConstant(char* out, std::string_view characters)
 {
-    output += static_cast<char>(T::kConstant);
-    output += characters;
-    output += static_cast<char>(T::kConstant);
+    *out++ = static_cast<char>(T::kConstant);
+    std::memcpy(out, characters.data(), characters.size());
+    out += characters.size();
+    *out++ = static_cast<char>(T::kConstant);
+    return out;
 }
+
+// No token is longer than three bytes for each character it comes from: a one-digit number.
+constexpr size_t kMaxBytesPerCharacter = 3;
 
 } // namespace
 
@@ -72,104 +122,117 @@ ExpressionCompiler::ExpressionCompiler(const ExpressionContext& context, Express
 
 bool ExpressionCompiler::Compile(std::string_view text, std::string& output)
 {
-    m_text = text;
-    m_position = 0;
-    while (true) {
-        while (m_position < m_text.size() && Is(m_text[m_position], kSpace))
-            ++m_position;
-        if (m_position == m_text.size())
-            break;
-        const char c = m_text[m_position];
-        const bool ok = Is(c, kOperator) ? CompileOperator(output)
-                        : c == '"'    ? CompileString(output)
-                                      : CompileWord(output);
-        if (!ok)
-            return false;
-    }
-    return !m_call.Failed();
+    const size_t kept = output.size();
+    output.resize(kept + kMaxBytesPerCharacter * text.size());
+    char* out = output.data() + kept;
+    const bool compiled = CompileAll(text, out);
+    output.resize(static_cast<size_t>(out - output.data()));
+    return compiled;
 }
 
-bool ExpressionCompiler::CompileOperator(std::string& output)
+std::optional<std::string_view> ExpressionCompiler::CompileOver(std::string_view text,
+                                                                std::string& room)
 {
-    const char c = m_text[m_position++];
-    const bool equalsFollows = m_position < m_text.size() && m_text[m_position] == '=';
-    auto write = [&output](unsigned char token) { output += static_cast<char>(token); };
-    auto writeWithEquals = [&](unsigned char withEquals, unsigned char alone) {
-        m_position += equalsFollows ? 1 : 0;
-        write(equalsFollows ? withEquals : alone);
-    };
-    switch (c) {
-    case '&':
-    case '|':
-        if (m_position == m_text.size() || m_text[m_position] != c)
-            return Fail(ExpressionError::Syntax);
-        ++m_position;
-        write(c == '&' ? T::kAnd : T::kOr);
-        return true;
-    case '<': writeWithEquals(T::kLessEqual, T::kLess); return true;
-    case '>': writeWithEquals(T::kGreaterEqual, T::kGreater); return true;
-    case '!': writeWithEquals(T::kNotEqual, T::kNot); return true;
-    case '=': write(T::kEqual); return true; // never takes a second character: "==" is two
-    case '+': write(T::kPlus); return true;
-    case '-': write(T::kMinus); return true;
-    case '*': write(T::kTimes); return true;
-    case '/': write(T::kDivide); return true;
-    case '%': write(T::kRemainder); return true;
-    case '^': write(T::kPower); return true;
-    case '(': write(T::kOpen); return true;
-    case ')': write(T::kClose); return true;
-    default: write(T::kComma); return true;
+    if (room.size() < kMaxBytesPerCharacter * text.size()) {
+        room.resize(kMaxBytesPerCharacter * text.size());
     }
+    char* out = room.data();
+    if (!CompileAll(text, out)) {
+        return std::nullopt;
+    }
+    return std::string_view(room.data(), static_cast<size_t>(out - room.data()));
 }
 
-bool ExpressionCompiler::CompileString(std::string& output)
+[[gnu::always_inline]] inline const char* ExpressionCompiler::CompileOperator(const char* at,
+                                                                              char*& out)
+{
+    const OperatorTokens& op = kOperators[static_cast<unsigned char>(*at++)];
+    if (op.second != 0 && at != m_end && *at == op.second) {
+        *out++ = static_cast<char>(op.paired);
+        return at + 1;
+    }
+    if (op.alone == 0) {
+        return Fail(ExpressionError::Syntax); // a single "&" or "|"
+    }
+    *out++ = static_cast<char>(op.alone);
+    return at;
+}
+
+// The text is read and the tokens written through local pointers into room made beforehand:
+// positions kept in members, and appends to the string, would be stored and loaded again at
+// every character, since the writes may alias them.
+bool ExpressionCompiler::CompileAll(std::string_view text, char*& out)
+{
+    const char* at = text.data();
+    m_end = at + text.size();
+    while (true) {
+        while (at != m_end && Is(*at, kSpace)) {
+            ++at;
+        }
+        if (at == m_end) {
+            break;
+        }
+        at = Is(*at, kOperator) ? CompileOperator(at, out)
+             : *at == '"'       ? CompileString(at, out)
+                                : CompileWord(at, out);
+        if (!at) {
+            break; // the first error ends the compile
+        }
+    }
+    return at == m_end && !m_call.Failed();
+}
+
+
+const char* ExpressionCompiler::CompileString(const char* at, char*& out)
 {
     // No escape is decoded: a backslash only keeps the quote after it from closing the constant,
     // and both are copied.
-    const size_t start = m_position + 1;
-    size_t end = start;
-    while (end < m_text.size() && !(m_text[end] == '"' && m_text[end - 1] != '\\'))
+    const char* const first = at + 1;
+    const char* end = first;
+    while (end != m_end && !(*end == '"' && end[-1] != '\\')) {
         ++end;
-    if (end == m_text.size())
+    }
+    if (end == m_end) {
         return Fail(ExpressionError::MissingQuote);
-    if (HoldsDelimiter(m_text.substr(start, end - start))) {
+    }
+    const std::string_view characters(first, static_cast<size_t>(end - first));
+    if (HoldsDelimiter(characters)) {
         return Fail(ExpressionError::Syntax);
     }
-    AppendConstant(output, m_text.substr(start, end - start));
-    m_position = end + 1;
-    return true;
+    out = WriteConstant(out, characters);
+    return end + 1;
 }
 
-bool ExpressionCompiler::CompileWord(std::string& output)
+const char* ExpressionCompiler::CompileWord(const char* at, char*& out)
 {
-    const size_t start = m_position;
-    while (m_position < m_text.size() && !Is(m_text[m_position], kEndsWord))
-        ++m_position;
-    const std::string_view word = m_text.substr(start, m_position - start);
+    const char* const first = at;
+    bool digitsOnly = true;
+    ExpressionNameHash hash;
+    for (; at != m_end && !Is(*at, kEndsWord); ++at) {
+        digitsOnly = digitsOnly && Is(*at, kDigit);
+        hash.Add(*at);
+    }
+    const std::string_view word(first, static_cast<size_t>(at - first));
     // A word holds no sign and starts with no white space, so these accept plain digits and
-    // decimal floats without a sign in the exponent.
-    if (MayBeNumber(word[0])) {
-        std::int32_t integer = 0;
-        double real = 0;
-        if (Numbers::ParseInt(word, integer) || Numbers::ParseFloat(word, real)) {
-            AppendConstant(output, word);
-            return true;
-        }
+    // decimal floats without a sign in the exponent. Digits alone are an integer however many
+    // there are, which spares the parse.
+    if (digitsOnly || (MayBeNumber(word[0]) && IsNumber(word))) {
+        out = WriteConstant(out, word);
+        return at;
     }
-    if (const int id = m_context.FunctionIdOf(word)) {
-        output += static_cast<char>(id);
-        return true;
+    const int tokens = m_context.TokensOf(word, hash.Value());
+    if (tokens == 0) {
+        return Fail(ExpressionError::Syntax);
     }
-    if (const std::optional<VariablePlace> place = m_context.PlaceOf(word)) {
-        output += static_cast<char>(T::kUserVariable + place->kind);
-        output += static_cast<char>(T::kIndexOffset + place->index);
-        return true;
+    if (tokens > 0xFF) {
+        *out++ = static_cast<char>(tokens >> 8); // a variable's kind byte, then its index byte
     }
-    return Fail(ExpressionError::Syntax);
+    *out++ = static_cast<char>(tokens & 0xFF);
+    return at;
 }
 
-bool ExpressionCompiler::Fail(ExpressionError error)
+const char* ExpressionCompiler::Fail(ExpressionError error)
 {
     m_call.Report(error);
-    return false;
+    return nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,15 +19,23 @@ public:
     // Appends the tokens of `text` to `output`; false after the first error, which is recorded
     // in `call` and ends the compile (output then holds the tokens before it).
     [[nodiscard]] bool Compile(std::string_view text, std::string& output);
+    // Compile into `room` from its start, for a caller that compiles again and again into one
+    // scratch string: the room is enlarged when it is too small and never shrunk, so a compile
+    // pays for no resize. The token string, viewing `room`; nothing after an error.
+    [[nodiscard]] std::optional<std::string_view> CompileOver(std::string_view text,
+                                                              std::string& room);
 
 private:
-    [[nodiscard]] bool CompileOperator(std::string& output);
-    [[nodiscard]] bool CompileString(std::string& output);
-    [[nodiscard]] bool CompileWord(std::string& output);
-    [[nodiscard]] bool Fail(ExpressionError error);
+    // Writes the tokens of `text` at `out`, moving it on; false after the first error.
+    [[nodiscard]] bool CompileAll(std::string_view text, char*& out);
+    // Each compiles the token that starts at `at`, writes its bytes at `out` (moving it on) and
+    // returns where the text goes on; null after an error, which it records.
+    [[nodiscard]] const char* CompileOperator(const char* at, char*& out);
+    [[nodiscard]] const char* CompileString(const char* at, char*& out);
+    [[nodiscard]] const char* CompileWord(const char* at, char*& out);
+    [[nodiscard]] const char* Fail(ExpressionError error);
 
     const ExpressionContext& m_context;
     ExpressionCall& m_call;
-    std::string_view m_text;
-    size_t m_position = 0;
+    const char* m_end = nullptr; // of the text being compiled
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,8 +10,8 @@
 // digits of the value as "%f" writes it, as one integer (the value times 10^6), from which both
 // the text and the double it reads back as follow without rounding again. The
 // same rounding as Numbers::RoundAsFormatted and Numbers::AppendFloat, for the magnitudes below
-// 2^32 where it can be done in doubles. Results are appended with the counted append of
-// std::string, which costs less than its append by iterators.
+// 2^32 where it can be done in doubles. Results are written over the result string's own bytes,
+// without the calls of its append.
 namespace ExpressionDecimal {
 
 // The text's digits of `value` rounded to six decimals: the value times 10^6, rounded to the
@@ -30,7 +30,7 @@ namespace ExpressionDecimal {
     const double shift = std::copysign(kTwo52, product);
     double rounded = (product + shift) - shift;
     const double gap = product - rounded;
-    if (gap == 0.5 || gap == -0.5) [[unlikely]] {
+    if (std::fabs(gap) == 0.5) [[unlikely]] {
         // The rounded product sits on a tie; the exact product may lie to either side of it.
         const double error = std::fma(value, 1e6, -product);
         if (gap == 0.5 && error > 0) {
@@ -50,42 +50,96 @@ namespace ExpressionDecimal {
     return scaled == 0 ? std::copysign(0.0, value) : static_cast<double>(scaled) / 1e6;
 }
 
-// Appends the "%f" text of a scaled value: `negative` is the sign bit of its value (so
-// "-0.000000" keeps its sign).
-inline void AppendScaled(std::string& out, std::int64_t scaled, bool negative)
+// The digit pairs "00" to "99".
+inline constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                 "31323334353637383940414243444546474849505152535455565758596061"
+                                 "62636465666768697071727374757677787980818283848586878889909192"
+                                 "93949596979899";
+
+// The number of decimal digits of `value`.
+inline int DigitCount(std::uint64_t value)
 {
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930"
-                                     "31323334353637383940414243444546474849505152535455565758596061"
-                                     "62636465666768697071727374757677787980818283848586878889909192"
-                                     "93949596979899";
-    std::uint64_t magnitude = static_cast<std::uint64_t>(scaled < 0 ? -scaled : scaled);
-    char buffer[24];
-    char* const end = buffer + sizeof buffer;
-    char* p = end;
-    std::uint64_t fraction = magnitude % 1'000'000;
-    for (int i = 0; i < 3; ++i, fraction /= 100) {
-        p -= 2;
-        p[0] = kPairs[fraction % 100 * 2];
-        p[1] = kPairs[fraction % 100 * 2 + 1];
+    int digits = 1;
+    for (; value >= 100; value /= 100) {
+        digits += 2;
     }
-    *--p = '.';
-    magnitude /= 1'000'000;
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    return digits + (value >= 10 ? 1 : 0);
+}
+
+// Gives `out` the length `n` and returns its bytes to be written over. The digits are written
+// there directly: copying them from a buffer just written would wait for those stores to land.
+// A string that has the length already, as a result string reused for one expression mostly
+// has, takes no call at all.
+inline char* Resized(std::string& out, size_t n)
+{
+    if (out.size() != n) {
+        out.resize(n);
+    }
+    return out.data();
+}
+
+// Writes the digits of `value` to end at `end`, two at a time; returns where they begin.
+inline char* WriteDigitsBefore(char* end, std::uint64_t value)
+{
+    for (; value >= 100; value /= 100) {
+        end -= 2;
+        end[0] = kPairs[value % 100 * 2];
+        end[1] = kPairs[value % 100 * 2 + 1];
+    }
+    if (value >= 10) {
+        end -= 2;
+        end[0] = kPairs[value * 2];
+        end[1] = kPairs[value * 2 + 1];
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
+// Writes the "%f" text of a scaled value (|scaled| below 2^52) as the text of `out`: `negative`
+// is the sign bit of its value (so "-0.000000" keeps its sign).
+inline void WriteScaled(std::string& out, std::int64_t scaled, bool negative)
+{
+    const std::uint64_t magnitude = static_cast<std::uint64_t>(scaled < 0 ? -scaled : scaled);
+    const std::uint64_t whole = magnitude / 1'000'000;
+    const std::uint64_t fraction = magnitude % 1'000'000;
+    const size_t n = (negative ? 1 : 0) + static_cast<size_t>(DigitCount(whole)) + 7;
+    char* p = Resized(out, n) + n;
+    // The six decimals from the fraction / 10^6 held in 48 bits: a multiplication by 100 moves
+    // each pair of digits above them. The multiplier is rounded up, by less than 10^-9 in all,
+    // which no digit of an exact six-decimal fraction can feel (a test checks every fraction).
+    constexpr std::uint64_t kFractionBits = 48;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kFractionBits) - 1;
+    std::uint64_t digits = fraction * 281'474'977; // ceil(2^48 / 10^6)
+    p -= 7;
+    p[0] = '.';
+    for (int i = 1; i <= 5; i += 2) {
+        digits = (digits & kMask) * 100;
+        const char* pair = &kPairs[(digits >> kFractionBits) * 2];
+        p[i] = pair[0];
+        p[i + 1] = pair[1];
+    }
+    p = WriteDigitsBefore(p, whole);
     if (negative) {
         *--p = '-';
     }
-    out.append(p, static_cast<size_t>(end - p)); // the counted append, not the one by iterators
 }
 
-// Appends the decimal digits of `value`, with a "-" for negative values.
-inline void AppendInt(std::string& out, std::int32_t value)
+// Writes the decimal digits of `value`, with a "-" for negative values, as the text of `out`.
+inline void WriteInt(std::string& out, std::int32_t value)
 {
-    char buffer[12];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, static_cast<size_t>(written.ptr - buffer));
+    if (static_cast<std::uint32_t>(value) < 10) { // comparisons give 0 and 1: one digit
+        *Resized(out, 1) = static_cast<char>('0' + value);
+        return;
+    }
+    const bool negative = value < 0;
+    const std::uint64_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value)
+                                             : static_cast<std::uint32_t>(value);
+    const size_t n = (negative ? 1 : 0) + static_cast<size_t>(DigitCount(magnitude));
+    char* p = WriteDigitsBefore(Resized(out, n) + n, magnitude);
+    if (negative) {
+        *--p = '-';
+    }
 }
 
 } // namespace ExpressionDecimal

@@ -5,6 +5,7 @@
 #include "model/expression/ExpressionCompiler.h"
 #include "model/expression/ExpressionEvaluator.h"
 #include "model/expression/ExpressionProgram.h"
+#include "model/expression/ExpressionToken.h"
 #include "model/services/MessageService.h"
 #include "util/Numbers.h"
 #include "util/Utility.h"
@@ -77,11 +78,19 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Names are short and mostly written as they were made: an inline loop that folds only
+// characters that differ costs less than a call to compare them.
 bool EqualNoCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsKind(int kind)
@@ -96,73 +105,21 @@ bool IsIndex(int index)
 
 } // namespace
 
-// The first and last eight bytes of a token string, overlapping in short strings (below four
-// bytes: the first, middle and last byte). With the length they are the whole string of up to
-// 16 bytes, which most token strings are; they are read with a few loads and no loop.
-ExpressionEngine::TokenEnds ExpressionEngine::EndsOf(std::string_view tokens)
-{
-    const size_t n = tokens.size();
-    const char* data = tokens.data();
-    TokenEnds ends;
-    if (n >= 8) {
-        std::memcpy(&ends.head, data, 8); // fixed-size copies: single loads
-        std::memcpy(&ends.tail, data + n - 8, 8);
-    } else if (n >= 4) {
-        std::uint32_t head = 0;
-        std::uint32_t tail = 0;
-        std::memcpy(&head, data, 4);
-        std::memcpy(&tail, data + n - 4, 4);
-        ends = {head, tail};
-    } else if (n > 0) {
-        const auto byte = [data](size_t i) { return std::uint64_t{static_cast<unsigned char>(data[i])}; };
-        ends.head = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
-        ends.tail = ends.head;
-    }
-    return ends;
-}
-
-ExpressionEngine::ProgramPlace& ExpressionEngine::PlaceFor(std::string_view tokens,
-                                                           const TokenEnds& ends)
-{
-    const std::uint64_t mixed = (ends.head * 0x9E3779B97F4A7C15u) ^
-                                (ends.tail * 0xC2B2AE3D27D4EB4Fu) ^ tokens.size();
-    return m_programs[(mixed ^ (mixed >> 29)) % kProgramPlaces];
-}
-
-const ExpressionProgram* ExpressionEngine::CachedProgram(const ProgramPlace& place,
-                                                         std::string_view tokens,
-                                                         const TokenEnds& ends)
-{
-    const ExpressionProgram* program = place.program.get();
-    if (!program || place.ends.head != ends.head || place.ends.tail != ends.tail) {
-        return nullptr;
-    }
-    const std::string_view kept = program->Tokens();
-    if (kept.size() != tokens.size()) {
-        return nullptr;
-    }
-    const bool middleToo = kept.size() > 16;
-    return !middleToo || kept.substr(8, kept.size() - 16) == tokens.substr(8, kept.size() - 16)
-               ? program
-               : nullptr;
-}
-
 namespace {
 
-// FNV-1a over the bytes, ASCII letters folded to small ones when `foldCase`.
-std::uint32_t NameHash(std::string_view name, bool foldCase)
+// The hash of both name indexes. Function names compare with exact case, so names differing
+// in case only share a chain.
+std::uint32_t NameHash(std::string_view name)
 {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(foldCase ? LowerAscii(c) : c)) * 16777619u;
-    }
-    return hash;
+    return ExpressionNameHash::Of(name);
 }
 
-// A slot's place in FindVariable's order: index by index, built-in before reserved before user.
-int ScanOrder(int index, int kind)
+// A slot's place (kind * kSlots + index) in FindVariable's order: index by index, built-in
+// before reserved before user.
+int ScanOrder(int place)
 {
-    return index * 3 + (kBuiltInVariable - kind);
+    const int kind = place / ExpressionEngine::kSlots;
+    return place % ExpressionEngine::kSlots * 3 + (kBuiltInVariable - kind);
 }
 
 // A zero byte ends the text, as it would end the zero-terminated strings callers pass.
@@ -187,9 +144,7 @@ ExpressionEngine::~ExpressionEngine()
 
 void ExpressionEngine::ClearPrograms()
 {
-    for (ProgramPlace& place : m_programs) {
-        place = {};
-    }
+    m_programs.Clear();
 }
 
 void ExpressionEngine::SetMessageService(MessageService* messages)
@@ -215,16 +170,16 @@ bool ExpressionEngine::AddFunction(std::string name, std::string helpText,
 
 int ExpressionEngine::FunctionId(std::string_view name) const
 {
-    return FunctionIdOf(name);
+    return FunctionIdOf(name, NameHash(name));
 }
 
-int ExpressionEngine::FunctionIdOf(std::string_view name) const
+int ExpressionEngine::FunctionIdOf(std::string_view name, std::uint32_t hash) const
 {
     if (!m_functionIndexUsable) {
         const auto it = m_functions.find(name);
         return it == m_functions.end() ? 0 : it->second->Id();
     }
-    for (size_t i = NameHash(name, false);; ++i) {
+    for (size_t i = hash;; ++i) {
         const FunctionEntry* entry = m_functionIndex[i % kFunctionPlaces];
         if (!entry) {
             return 0;
@@ -235,6 +190,19 @@ int ExpressionEngine::FunctionIdOf(std::string_view name) const
     }
 }
 
+int ExpressionEngine::TokensOf(std::string_view word, std::uint32_t hash) const
+{
+    if (const int id = FunctionIdOf(word, hash)) {
+        return id;
+    }
+    const int place = PlaceNumber(word, hash);
+    if (place < 0) {
+        return 0;
+    }
+    const int kindByte = ExpressionToken::kUserVariable + place / kSlots;
+    return kindByte * 256 + ExpressionToken::kIndexOffset + place % kSlots;
+}
+
 void ExpressionEngine::RebuildFunctionIndex()
 {
     m_functionIndex.fill(nullptr);
@@ -243,7 +211,7 @@ void ExpressionEngine::RebuildFunctionIndex()
         return;
     }
     for (const auto& [name, entry] : m_functions) {
-        size_t i = NameHash(name, false);
+        size_t i = NameHash(name);
         while (m_functionIndex[i % kFunctionPlaces]) {
             ++i;
         }
@@ -323,50 +291,52 @@ bool ExpressionEngine::RenameVariable(int index, int kind, std::string_view name
 
 const Variable* ExpressionEngine::FindVariable(std::string_view name, int* kind, int* index) const
 {
-    const std::optional<VariablePlace> place = PlaceOf(name);
-    if (!place) {
+    const int place = PlaceNumber(name, NameHash(name));
+    if (place < 0) {
         return nullptr;
     }
     if (kind) {
-        *kind = place->kind;
+        *kind = place / kSlots;
     }
     if (index) {
-        *index = place->index;
+        *index = place % kSlots;
     }
-    return SlotOf(place->index, place->kind);
+    return SlotOf(place % kSlots, place / kSlots);
 }
 
-std::optional<VariablePlace> ExpressionEngine::PlaceOf(std::string_view name) const
+int ExpressionEngine::PlaceNumber(std::string_view name, std::uint32_t hash) const
 {
-    std::optional<VariablePlace> best;
-    for (size_t i = NameHash(name, true);; ++i) {
+    int best = -1;
+    for (size_t i = hash;; ++i) {
         const int entry = m_nameIndex[i % kNamePlaces];
         if (entry == 0) {
             break;
         }
-        const VariablePlace place{(entry - 1) / kSlots, (entry - 1) % kSlots};
-        const Variable& slot = *SlotOf(place.index, place.kind);
+        const int place = entry - 1; // within the tables: the index holds only such places
+        const Variable& slot = m_tables[static_cast<size_t>(place / kSlots)]
+                                       [static_cast<size_t>(place % kSlots)];
         if (slot.IsInUse() && EqualNoCase(slot.Name(), name) &&
-            (!best || ScanOrder(place.index, place.kind) < ScanOrder(best->index, best->kind))) {
+            (best < 0 || ScanOrder(place) < ScanOrder(best))) {
             best = place;
         }
     }
     // A slot whose name was changed past the engine (a Variable assigned through its pointer)
     // is not indexed under its new name: only a scan finds it.
-    return best ? best : ScanFor(name);
+    return best >= 0 ? best : ScanFor(name);
 }
 
-std::optional<VariablePlace> ExpressionEngine::ScanFor(std::string_view name) const
+// Kept out of line: PlaceNumber, which every compiled word may take, stays small.
+[[gnu::noinline]] int ExpressionEngine::ScanFor(std::string_view name) const
 {
     for (int i = 0; i < kSlots; ++i) {
         for (int k = kBuiltInVariable; k >= kUserVariable; --k) {
             const Variable& slot = m_tables[static_cast<size_t>(k)][static_cast<size_t>(i)];
             if (slot.IsInUse() && EqualNoCase(slot.Name(), name)) {
-                return VariablePlace{k, i};
+                return k * kSlots + i;
             }
         }
     }
-    return std::nullopt;
+    return -1;
 }
 
 void ExpressionEngine::IndexName(int index, int kind)
@@ -375,7 +345,7 @@ void ExpressionEngine::IndexName(int index, int kind)
         RebuildNameIndex(); // drops the entries of freed and renamed slots
     }
     const Variable& slot = m_tables[static_cast<size_t>(kind)][static_cast<size_t>(index)];
-    size_t i = NameHash(slot.Name(), true);
+    size_t i = NameHash(slot.Name());
     while (m_nameIndex[i % kNamePlaces] != 0) {
         ++i;
     }
@@ -478,32 +448,49 @@ bool ExpressionEngine::Compile(std::string_view text, std::string& output)
     return Finish(call);
 }
 
-bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, ExpressionInput input)
+// The way of a kept program in number form, which most evaluations take, stays short and
+// inline; the others go on in EvaluateInFull.
+[[gnu::always_inline]] inline bool ExpressionEngine::EvaluateTokens(std::string_view tokens,
+                                                                    std::string& result)
 {
-    m_error = false;
-    ExpressionCall call;
-    std::string_view tokens = text;
-    if (input == ExpressionInput::Expression) {
-        // Only this call uses the scratch string: an evaluation inside the error box starts
-        // after this one's work is done.
-        m_compiled.clear();
-        if (!ExpressionCompiler(*this, call).Compile(UpToZero(text), m_compiled)) {
-            return Finish(call);
-        }
-        tokens = m_compiled;
-    }
-    const TokenEnds ends = EndsOf(tokens);
-    ProgramPlace& place = PlaceFor(tokens, ends);
-    const ExpressionProgram* program = CachedProgram(place, tokens, ends);
+    const ExpressionProgramCache::Ends ends = ExpressionProgramCache::EndsOf(tokens);
+    ExpressionProgramCache::Place& place = m_programs.PlaceFor(tokens, ends);
+    const ExpressionProgram* program = ExpressionProgramCache::ProgramIn(place, tokens, ends);
     // The number form neither reads the token string nor reports errors: it gives up instead.
     if (program && program->RunNumbers(result)) {
+        m_error = false;
         return true;
     }
-    // Constants of a token string view it, so when `text` lies in `result` the value is built
+    return EvaluateInFull(tokens, ends, place, result);
+}
+
+bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, ExpressionInput input)
+{
+    if (input == ExpressionInput::TokenString) {
+        return EvaluateTokens(text, result);
+    }
+    // Only this call uses the scratch string: an evaluation inside the error box starts after
+    // this one's work is done.
+    ExpressionCall call;
+    const std::optional<std::string_view> tokens =
+        ExpressionCompiler(*this, call).CompileOver(UpToZero(text), m_compiled);
+    if (!tokens) {
+        return Finish(call);
+    }
+    return EvaluateTokens(*tokens, result);
+}
+
+
+bool ExpressionEngine::EvaluateInFull(std::string_view tokens,
+                                      const ExpressionProgramCache::Ends& ends,
+                                      ExpressionProgramCache::Place& place, std::string& result)
+{
+    ExpressionCall call;
+    // Constants of a token string view it, so when `tokens` lie in `result` the value is built
     // aside and moved in at the end.
     const std::less<const char*> before;
-    const bool aliased = !result.empty() && !before(text.data(), result.data()) &&
-                         before(text.data(), result.data() + result.size());
+    const bool aliased = !result.empty() && !before(tokens.data(), result.data()) &&
+                         before(tokens.data(), result.data() + result.size());
     if (aliased) {
         std::string value;
         Run(tokens, ends, place, call, value);
@@ -515,11 +502,12 @@ bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, Expr
     return Finish(call);
 }
 
-void ExpressionEngine::Run(std::string_view tokens, const TokenEnds& ends, ProgramPlace& place,
-                           ExpressionCall& call, std::string& value)
+void ExpressionEngine::Run(std::string_view tokens, const ExpressionProgramCache::Ends& ends,
+                           ExpressionProgramCache::Place& place, ExpressionCall& call,
+                           std::string& value)
 {
-    if (const ExpressionProgram* program = CachedProgram(place, tokens, ends)) {
-        if (program->Run(*this, call, value)) {
+    if (const ExpressionProgram* program = ExpressionProgramCache::ProgramIn(place, tokens, ends)) {
+        if (program->Run(*this, call, m_texts, value)) {
             return;
         }
         call = ExpressionCall(); // the evaluator starts again from the beginning

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/expression/ExpressionContext.h"
+#include "model/expression/ExpressionProgramCache.h"
+#include "model/expression/ExpressionTextStore.h"
 #include "model/expression/FunctionEntry.h"
 #include "model/expression/Variable.h"
 
@@ -14,7 +16,6 @@
 
 class Clock;
 class ExpressionCall;
-class ExpressionProgram;
 class MessageService;
 
 // What Evaluate receives: expression text to compile first, or a token string made by Compile.
@@ -126,59 +127,58 @@ public:
 
 private:
     // ExpressionContext, for the compiler and the evaluator.
-    [[nodiscard]] int FunctionIdOf(std::string_view name) const override;
-    [[nodiscard]] std::optional<VariablePlace> PlaceOf(std::string_view name) const override;
+    [[nodiscard]] int TokensOf(std::string_view word, std::uint32_t hash) const override;
     [[nodiscard]] const Variable* SlotOf(int index, int kind) const override;
     [[nodiscard]] const Clock& TimeSource() const override { return *m_clock; }
 
+    // Both lookups take the hash of the name (ExpressionNameHash), so that a word is hashed
+    // once for the two of them.
+    [[nodiscard]] int FunctionIdOf(std::string_view name, std::uint32_t hash) const;
+    // Where the variable of that name lives, letter case ignored: kind * kSlots + index, -1
+    // when there is none. (A plain number: see TokensOf.)
+    [[nodiscard]] int PlaceNumber(std::string_view name, std::uint32_t hash) const;
     [[nodiscard]] Variable* Slot(int index, int kind);
-    // The first slot in FindVariable's order that is in use and has this name, case ignored.
-    [[nodiscard]] std::optional<VariablePlace> ScanFor(std::string_view name) const;
+    // The first slot in FindVariable's order that is in use and has this name, case ignored,
+    // as PlaceNumber gives it.
+    [[nodiscard]] int ScanFor(std::string_view name) const;
     void IndexName(int index, int kind);
     void RebuildNameIndex();
     void RebuildFunctionIndex();
     // Shows the first error of `call`, then leaves the error flag as the call ends.
     bool Finish(const ExpressionCall& call);
-    struct TokenEnds {
-        std::uint64_t head = 0;
-        std::uint64_t tail = 0;
-    };
-    struct ProgramPlace {
-        TokenEnds ends;
-        std::unique_ptr<ExpressionProgram> program;
-    };
-    [[nodiscard]] static TokenEnds EndsOf(std::string_view tokens);
-    [[nodiscard]] ProgramPlace& PlaceFor(std::string_view tokens, const TokenEnds& ends);
-    // The program of `place` when it was made from `tokens`.
-    [[nodiscard]] static const ExpressionProgram* CachedProgram(const ProgramPlace& place,
-                                                                std::string_view tokens,
-                                                                const TokenEnds& ends);
+    // Evaluate of a token string: through its number program when it has one, else in full.
+    [[nodiscard]] bool EvaluateTokens(std::string_view tokens, std::string& result);
+    [[gnu::noinline]] [[nodiscard]] bool EvaluateInFull(std::string_view tokens,
+                                                        const ExpressionProgramCache::Ends& ends,
+                                                        ExpressionProgramCache::Place& place,
+                                                        std::string& result);
     // Evaluates a token string, through its program when `place` has it (else it records one
     // there), appending the value's text to `value`.
-    void Run(std::string_view tokens, const TokenEnds& ends, ProgramPlace& place,
-             ExpressionCall& call, std::string& value);
+    void Run(std::string_view tokens, const ExpressionProgramCache::Ends& ends,
+             ExpressionProgramCache::Place& place, ExpressionCall& call, std::string& value);
     void ShowError(int code);
 
     std::map<std::string, std::unique_ptr<FunctionEntry>, std::less<>> m_functions;
     std::array<std::array<Variable, kSlots>, 3> m_tables;
-    // Hash indexes over the names, open addressing with linear probing; each entry is checked
-    // against the table it points into. Function places hold a borrowed entry of m_functions;
-    // name places hold kind * kSlots + index + 1, 0 when empty. Every slot in use is indexed
-    // under its name; slots freed or renamed since leave entries behind until a rebuild.
+    // Hash indexes over the names (letter case folded for both), open addressing with linear
+    // probing; each entry is checked against the table it points into. Function places hold a
+    // borrowed entry of m_functions; name places hold kind * kSlots + index + 1, 0 when empty.
+    // Every slot in use is indexed under its name; slots freed or renamed since leave entries
+    // behind until a rebuild.
     static constexpr size_t kFunctionPlaces = 64;
     std::array<const FunctionEntry*, kFunctionPlaces> m_functionIndex{};
     bool m_functionIndexUsable = true; // false with more functions than it holds well
     static constexpr size_t kNamePlaces = 1024;
     std::array<std::uint16_t, kNamePlaces> m_nameIndex{};
     size_t m_namesIndexed = 0;
-    // The token string of the expression being evaluated, kept to spare an allocation.
+    // Room for the token string of the expression being evaluated (CompileOver), kept to spare
+    // an allocation and a resize at every compile.
     std::string m_compiled;
+    // The texts of kept programs, whose room serves one evaluation after the other. An
+    // evaluation inside the error box starts only after this one's value is written.
+    ExpressionTextStore m_texts;
     bool m_error = false;
     MessageService* m_messages = nullptr;
     const Clock* m_clock;
-    // Token strings already evaluated, as programs, in places picked by a hash of the token
-    // string's ends (a newer one takes the place of an older one). Programs address variables
-    // by slot, so they never go stale.
-    static constexpr size_t kProgramPlaces = 256;
-    std::array<ProgramPlace, kProgramPlaces> m_programs;
+    ExpressionProgramCache m_programs;
 };

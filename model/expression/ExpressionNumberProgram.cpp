@@ -15,6 +15,8 @@
 namespace T = ExpressionToken;
 using ExpressionOperators::FloatOutcome;
 
+static_assert(T::kAnd == 35 && T::kPower == 49, "the step codes of ExpressionNumberProgram");
+
 bool ExpressionNumberProgram::Add(std::uint8_t op, std::uint8_t code, size_t operand)
 {
     if (operand > std::numeric_limits<std::uint16_t>::max()) {
@@ -30,6 +32,7 @@ bool ExpressionNumberProgram::AddConstant(const ExpressionValue& value)
     if (!Load(value, number)) {
         return false;
     }
+    m_integersOnly = m_integersOnly && number.IsInteger();
     m_constants.push_back(number);
     return Add(kLoadConstant, 0, m_constants.size() - 1);
 }
@@ -49,11 +52,10 @@ bool ExpressionNumberProgram::AddBinary(unsigned char op)
     // the operation that combines it.
     Step* last = m_steps.empty() ? nullptr : &m_steps.back();
     if (last && (last->op == kLoadConstant || last->op == kLoadVariable)) {
-        last->code = last->op == kLoadConstant ? kFromConstant : kFromVariable;
-        last->op = op;
+        last->op = BinaryOp(op, last->op == kLoadConstant ? kFromConstant : kFromVariable);
         return true;
     }
-    return Add(op, kFromStack);
+    return Add(BinaryOp(op, kFromStack));
 }
 
 bool ExpressionNumberProgram::AddUnary(unsigned char op)
@@ -71,6 +73,7 @@ bool ExpressionNumberProgram::AddAbsolute()
 bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
 {
     const bool math = id >= T::kAcos && id <= T::kTan && argumentCount == 1;
+    m_integersOnly = false;
     return math ? Add(kMath, id) : false;
 }
 
@@ -86,6 +89,13 @@ bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
     case ExpressionValue::Type::Text: break;
     }
     return false;
+}
+
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Load(const ExpressionValue& value,
+                                                                 std::int32_t& number)
+{
+    number = value.Int();
+    return value.ValueType() == ExpressionValue::Type::Integer;
 }
 
 [[gnu::always_inline]] inline double ExpressionNumberProgram::Number::Real() const
@@ -113,6 +123,23 @@ bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
     return false;
 }
 
+// The same bound as for sums: below 2^29 the product of the doubles lies within 2^-23 of the
+// exact decimal product, well inside the half millionth that would round it elsewhere. Integers
+// that read as other doubles, and zero products (whose sign the doubles decide), take the way of
+// doubles.
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Number::ScaledProduct(
+    const Number& factor, std::int64_t& product) const
+{
+    constexpr double kLimit = 536870912e6; // 2^29 * 10^6
+    if (kind != Kind::Scaled || !factor.IsInteger() ||
+        factor.real != static_cast<double>(factor.whole) ||
+        !(std::fabs(static_cast<double>(whole) * factor.real) < kLimit)) {
+        return false;
+    }
+    product = whole * factor.whole; // below 2^50 by the test above
+    return product != 0;
+}
+
 // As ExpressionValue::SetFloat, except that an infinite or undefined result, which would be
 // text, gives up. The rounding is that of Numbers::RoundAsFormatted.
 [[gnu::always_inline]] inline bool ExpressionNumberProgram::SetFloat(Number& number, double value)
@@ -129,29 +156,43 @@ bool ExpressionNumberProgram::AddCall(unsigned char id, int argumentCount)
 }
 
 // The operator is a template argument so that each step's code holds only its own operation.
-[[gnu::always_inline]] inline bool ExpressionNumberProgram::Right(const Step& step, Number*& top,
-                                                                  Number& right) const
+template <ExpressionNumberProgram::Source kSource, typename Value>
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Right(const Step& step, Value*& top,
+                                                                  Value& right) const
 {
-    switch (step.code) {
-    case kFromConstant: right = m_constants[step.operand]; return true;
-    case kFromVariable: return Load(m_slots[step.operand]->Reading(), right);
-    default: right = *--top; return true;
+    if constexpr (kSource == kFromConstant) {
+        LoadConstant(step.operand, right);
+        return true;
+    } else if constexpr (kSource == kFromVariable) {
+        return Load(m_slots[step.operand]->Reading(), right);
+    } else {
+        right = *--top;
+        return true;
     }
 }
 
-template <unsigned char kOp>
+template <unsigned char kOp, ExpressionNumberProgram::Source kSource, typename Value>
 [[gnu::always_inline]] inline bool ExpressionNumberProgram::Binary(const Step& step,
-                                                                   Number*& top) const
+                                                                   Value*& top) const
 {
-    Number right;
-    if (!Right(step, top, right)) {
-        return false;
-    }
-    Number& left = top[-1];
+    Value right;
+    return Right<kSource>(step, top, right) && Combine<kOp>(top[-1], right);
+}
+
+template <unsigned char kOp>
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Combine(std::int32_t& left,
+                                                                    std::int32_t right)
+{
+    return ExpressionOperators::IntegerOperation(kOp, left, right, left);
+}
+
+template <unsigned char kOp>
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Combine(Number& left,
+                                                                    const Number& right)
+{
     if (left.IsInteger() && right.IsInteger()) {
-        std::int32_t value = 0;
-        if (!ExpressionOperators::IntegerOperation(kOp, static_cast<std::int32_t>(left.whole),
-                                                   static_cast<std::int32_t>(right.whole), value)) {
+        std::int32_t value = static_cast<std::int32_t>(left.whole);
+        if (!Combine<kOp>(value, static_cast<std::int32_t>(right.whole))) {
             return false;
         }
         left = Integer(value);
@@ -166,6 +207,13 @@ template <unsigned char kOp>
                 left = {static_cast<double>(sum), sum, Kind::Scaled};
                 return true;
             }
+        }
+    }
+    if constexpr (kOp == T::kTimes) {
+        std::int64_t product = 0;
+        if (left.ScaledProduct(right, product) || right.ScaledProduct(left, product)) {
+            left = {static_cast<double>(product), product, Kind::Scaled};
+            return true;
         }
     }
     double value = 0;
@@ -204,54 +252,96 @@ template <unsigned char kOp>
     }
 }
 
-bool ExpressionNumberProgram::Run(std::string& result) const
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Unary(std::uint8_t op,
+                                                                  std::int32_t& number)
 {
-    Number stack[kMaxStack];
-    Number* top = stack; // just above the top value
-    for (const Step& step : m_steps) {
+    const std::uint32_t magnitude = static_cast<std::uint32_t>(number);
+    switch (op) {
+    case kNegate: number = static_cast<std::int32_t>(0u - magnitude); return true;
+    case kNot: number = number == 0; return true;
+    case kAbsolute:
+        number = number < 0 ? static_cast<std::int32_t>(0u - magnitude) : number;
+        return true;
+    default: return false;
+    }
+}
+
+[[gnu::always_inline]] inline bool ExpressionNumberProgram::Math(std::uint8_t id, Number& number)
+{
+    const double x = number.Real();
+    return SetFloat(number, id == T::kSqrt ? std::sqrt(x) : ExpressionFunctions::Math(id, x));
+}
+
+[[gnu::always_inline]] inline void ExpressionNumberProgram::Write(std::int32_t number,
+                                                                  std::string& result)
+{
+    ExpressionDecimal::WriteInt(result, number);
+}
+
+[[gnu::always_inline]] inline void ExpressionNumberProgram::Write(const Number& number,
+                                                                  std::string& result)
+{
+    switch (number.kind) {
+    case Kind::Integer: Write(static_cast<std::int32_t>(number.whole), result); break;
+    case Kind::Scaled:
+        ExpressionDecimal::WriteScaled(result, number.whole,
+                                       number.whole != 0 ? number.whole < 0
+                                                         : std::signbit(number.real));
+        break;
+    case Kind::Float:
+        result.clear();
+        Numbers::AppendFloat(result, number.real);
+        break;
+    }
+}
+
+template <typename Value>
+bool ExpressionNumberProgram::RunAs(std::string& result) const
+{
+    Value stack[kMaxStack];
+    Value* top = stack; // just above the top value
+    for (const Step* next = m_steps.data();; ++next) {
+        const Step& step = *next;
         bool ok = true;
         switch (step.op) {
-        case kLoadConstant: *top++ = m_constants[step.operand]; break;
+        case kLoadConstant: LoadConstant(step.operand, *top++); break;
         case kLoadVariable: ok = Load(m_slots[step.operand]->Reading(), *top++); break;
-        case T::kAnd: ok = Binary<T::kAnd>(step, top); break;
-        case T::kOr: ok = Binary<T::kOr>(step, top); break;
-        case T::kEqual: ok = Binary<T::kEqual>(step, top); break;
-        case T::kNotEqual: ok = Binary<T::kNotEqual>(step, top); break;
-        case T::kLess: ok = Binary<T::kLess>(step, top); break;
-        case T::kGreater: ok = Binary<T::kGreater>(step, top); break;
-        case T::kLessEqual: ok = Binary<T::kLessEqual>(step, top); break;
-        case T::kGreaterEqual: ok = Binary<T::kGreaterEqual>(step, top); break;
-        case T::kPlus: ok = Binary<T::kPlus>(step, top); break;
-        case T::kMinus: ok = Binary<T::kMinus>(step, top); break;
-        case T::kTimes: ok = Binary<T::kTimes>(step, top); break;
-        case T::kDivide: ok = Binary<T::kDivide>(step, top); break;
-        case T::kRemainder: ok = Binary<T::kRemainder>(step, top); break;
-        case T::kPower: ok = Binary<T::kPower>(step, top); break;
-        case kMath:
-            ok = SetFloat(top[-1], step.code == T::kSqrt
-                                       ? std::sqrt(top[-1].Real())
-                                       : ExpressionFunctions::Math(step.code, top[-1].Real()));
-            break;
-        default: ok = Unary(step.op, top[-1]); break;
+// One binary operator's cases, one for each place of its right operand.
+#define LUMBRA_BINARY_CASES(token)                                                                 \
+    case BinaryOp(token, kFromStack): ok = Binary<token, kFromStack>(step, top); break;            \
+    case BinaryOp(token, kFromConstant): ok = Binary<token, kFromConstant>(step, top); break;      \
+    case BinaryOp(token, kFromVariable): ok = Binary<token, kFromVariable>(step, top); break;
+            LUMBRA_BINARY_CASES(T::kAnd)
+            LUMBRA_BINARY_CASES(T::kOr)
+            LUMBRA_BINARY_CASES(T::kEqual)
+            LUMBRA_BINARY_CASES(T::kNotEqual)
+            LUMBRA_BINARY_CASES(T::kLess)
+            LUMBRA_BINARY_CASES(T::kGreater)
+            LUMBRA_BINARY_CASES(T::kLessEqual)
+            LUMBRA_BINARY_CASES(T::kGreaterEqual)
+            LUMBRA_BINARY_CASES(T::kPlus)
+            LUMBRA_BINARY_CASES(T::kMinus)
+            LUMBRA_BINARY_CASES(T::kTimes)
+            LUMBRA_BINARY_CASES(T::kDivide)
+            LUMBRA_BINARY_CASES(T::kRemainder)
+            LUMBRA_BINARY_CASES(T::kPower)
+#undef LUMBRA_BINARY_CASES
+        case kMath: ok = Math(step.code, top[-1]); break;
+        case kNegate:
+        case kNot:
+        case kAbsolute: ok = Unary(step.op, top[-1]); break;
+        case kEnd: Write(stack[0], result); return true;
+        default: __builtin_unreachable(); // Add makes no other steps
         }
         if (!ok) {
             return false;
         }
     }
-    result.clear();
-    Write(stack[0], result);
-    return true;
 }
 
-void ExpressionNumberProgram::Write(const Number& number, std::string& result)
+bool ExpressionNumberProgram::Run(std::string& result) const
 {
-    switch (number.kind) {
-    case Kind::Integer: ExpressionDecimal::AppendInt(result, static_cast<std::int32_t>(number.whole)); break;
-    case Kind::Scaled:
-        ExpressionDecimal::AppendScaled(result, number.whole,
-                                        number.whole != 0 ? number.whole < 0
-                                                          : std::signbit(number.real));
-        break;
-    case Kind::Float: Numbers::AppendFloat(result, number.real); break;
-    }
+    return (m_integersOnly && RunAs<std::int32_t>(result)) || RunAs<Number>(result);
 }
+
+

@@ -93,7 +93,7 @@ bool ExpressionProgram::Finish()
             return false;
     }
     // A lone operand keeps its own text, which the number form does not hold.
-    m_numbersUsable = m_numbersUsable && m_steps.size() > 1;
+    m_numbersUsable = m_numbersUsable && m_steps.size() > 1 && m_numbers.Finish();
     return depth == 1;
 }
 
@@ -108,7 +108,7 @@ void IllegalType(ExpressionCall& call, ExpressionValue& value)
 } // namespace
 
 bool ExpressionProgram::Run(const ExpressionContext& context, ExpressionCall& call,
-                            std::string& result) const
+                            ExpressionTextStore& texts, std::string& result) const
 {
     // Room for the values, each written before it is read: constructing all of them first
     // would cost more than a short program's steps.
@@ -124,7 +124,7 @@ bool ExpressionProgram::Run(const ExpressionContext& context, ExpressionCall& ca
     auto put = [&cells](int i, const ExpressionValue& value) {
         std::construct_at(reinterpret_cast<ExpressionValue*>(&cells[i]), value);
     };
-    ExpressionTextStore texts;
+    texts.Clear();
     int top = 0; // number of values on the stack
     for (const Step& step : m_steps) {
         switch (step.kind) {

@@ -10,6 +10,7 @@
 
 class ExpressionCall;
 class ExpressionContext;
+class ExpressionTextStore;
 class Variable;
 
 // A token string decoded into postfix steps, so that evaluating it again needs no parsing: the
@@ -45,8 +46,9 @@ public:
 
     // Runs the steps, recording type errors in `call`, and appends the value's text to `result`.
     // False, with `result` untouched, when the evaluator must run the token string instead.
+    // The texts it makes go into `texts`, which it clears first.
     [[nodiscard]] bool Run(const ExpressionContext& context, ExpressionCall& call,
-                           std::string& result) const;
+                           ExpressionTextStore& texts, std::string& result) const;
     // The number form alone: on success `result` holds the value's text (its old text
     // replaced); false, with `result` untouched, when Run must be used.
     [[nodiscard]] bool RunNumbers(std::string& result) const

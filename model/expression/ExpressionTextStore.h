@@ -1,14 +1,16 @@
 #pragma once
 
-#include <forward_list>
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 
 class ExpressionValue;
 
 // The texts that one evaluation makes (joined texts, function results). The views it hands out
-// stay valid until the store is destroyed, except that Join may extend the text it made last in
-// place, for the value that held it.
+// stay valid until the store is cleared or destroyed, except that Join may extend the text it
+// made last in place, for the value that held it. A store that is cleared and used again keeps
+// the room of its texts, so evaluations after the first allocate nothing for them.
 class ExpressionTextStore {
 public:
     [[nodiscard]] std::string_view Keep(std::string text);
@@ -17,6 +19,13 @@ public:
     // joining n pieces costs time linear in the result.
     [[nodiscard]] std::string_view Join(const ExpressionValue& left, const ExpressionValue& right);
 
+    // Forgets every text; the views handed out before are no longer valid.
+    void Clear() { m_used = 0; }
+
 private:
-    std::forward_list<std::string> m_texts;
+    // The next text to write, emptied; a deque keeps the texts in place as it grows.
+    std::string& Next();
+
+    std::deque<std::string> m_texts;
+    size_t m_used = 0; // m_texts[0, m_used) are this evaluation's texts
 };

@@ -27,6 +27,22 @@ void ExpressionValue::SetFloat(double value)
     m_flags = kClassified;
 }
 
+namespace {
+
+// Whether a number's text (as Numbers parses it) may start with `c`: white space, a sign, a
+// digit or a point.
+bool MayStartNumber(char c)
+{
+    switch (c) {
+    case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
+    case '+': case '-': case '.':
+        return true;
+    default: return c >= '0' && c <= '9';
+    }
+}
+
+} // namespace
+
 void ExpressionValue::Classify() const
 {
     m_flags |= kClassified;
@@ -35,6 +51,10 @@ void ExpressionValue::Classify() const
         m_type = Type::Integer;
         m_int = 0;
         m_real = 0;
+    } else if (!MayStartNumber(text[0])) {
+        // Most texts start with a letter; joined texts are read again at every join, so they
+        // are told apart from numbers without the two parses.
+        m_type = Type::Text;
     } else if (Numbers::ParseInt(text, m_int)) {
         m_type = Type::Integer;
         // A saturated integer text and "-0" read differently as floats.

@@ -5,7 +5,10 @@
 //   ours writes the number's text. muParser: Eval of the expression set once, giving a double.
 //   Goal: the geometric mean of the ratios of the five numeric expressions at most 1.8.
 // - compile/<label>: compiled and evaluated at every run, as the Condition and Assign actions
-//   do. Ours: Evaluate of the expression text. muParser: SetExpr, then Eval.
+//   do. Ours: Evaluate of the expression text. muParser: SetExpr, then Eval. muParser's SetExpr
+//   builds and optimises its bytecode, so its figure only shows the scale; the goal for this
+//   way is against our own earlier engine: this file built in a tree of that engine and run
+//   in turn with this one (the two cannot share a process).
 //
 // Each side consumes its result (DoNotOptimize of the double, or of the whole result string).
 // The repetitions of all benchmarks are interleaved at random, so ours and muParser meet the

@@ -1,0 +1,8 @@
+#include "model/expression/ExpressionProgramCache.h"
+
+void ExpressionProgramCache::Clear()
+{
+    for (Place& place : m_places) {
+        place = {};
+    }
+}
