@@ -118,7 +118,13 @@ bool VariablesPresenter::Rename(Variable& variable)
         return false;
     }
     m_entries[static_cast<size_t>(m_currentUser)].name = m_nameText;
-    variable.SetName(m_nameText);
+    // Through the engine, so that its name index finds the variable under the new name.
+    int kind = 0;
+    int index = 0;
+    if (m_engine.FindVariable(variable.Name(), &kind, &index) != &variable ||
+        !m_engine.RenameVariable(index, kind, m_nameText)) {
+        variable.SetName(m_nameText);
+    }
     m_chosenName = m_nameText;
     m_changed = true;
     return true;
