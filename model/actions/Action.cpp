@@ -4,6 +4,7 @@
 
 #include "model/plugin/ObjectDocument.h"
 #include "model/actions/ActionFactory.h"
+#include "model/actions/ActionPool.h"
 #include "model/document/HintFlags.h"
 #include "model/services/MessageService.h"
 #include "model/plugin/QelInstance.h"
@@ -14,6 +15,7 @@
 #include "util/Utility.h"
 
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace {
@@ -80,6 +82,12 @@ std::string_view CollectExpression(std::string_view text, size_t open, size_t& n
     return text.substr(open + 1);
 }
 
+// What goes before every action in its memory: where the memory came from and how much it is.
+struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) Placement {
+    ActionPool* pool;
+    size_t bytes;
+};
+
 std::string CopyText(const char* text)
 {
     return text ? std::string(text) : std::string();
@@ -125,6 +133,31 @@ std::vector<ChartPoint> ConnectorPath(const ChartRect& a, const ChartRect& b, Co
 
 } // namespace
 
+void* Action::operator new(std::size_t size, ActionPool* pool)
+{
+    const size_t bytes = sizeof(Placement) + size;
+    void* memory = pool ? pool->Allocate(bytes) : ::operator new(bytes);
+    return ::new (memory) Placement{pool, bytes} + 1;
+}
+
+void Action::operator delete(void* memory) noexcept
+{
+    if (!memory) {
+        return;
+    }
+    Placement* placement = static_cast<Placement*>(memory) - 1;
+    if (ActionPool* pool = placement->pool) {
+        pool->Release(placement, placement->bytes);
+    } else {
+        ::operator delete(placement);
+    }
+}
+
+void Action::operator delete(void* memory, ActionPool*) noexcept
+{
+    operator delete(memory);
+}
+
 Action::Action(QelInstance* owner, int type, ChartPoint position, QelInitialValues values)
     : m_position(position), m_type(type)
 {
@@ -161,24 +194,22 @@ void Action::ReleaseInstance()
 void Action::Serialize(Archive& archive)
 {
     archive.Transfer(m_comment);
-    archive.Transfer(m_position.x);
-    archive.Transfer(m_position.y);
-    if (archive.IsLoading()) {
-        m_position = ClampPosition(m_position.x, m_position.y);
-    }
     if (archive.IsStoring()) {
+        archive.WriteInt(m_position.x);
+        archive.WriteInt(m_position.y);
         archive.WriteInt(m_next ? m_next->m_number : -1);
         archive.WriteInt(m_owner ? m_owner->GetId() : 0);
     } else {
-        m_nextNumber = archive.ReadInt();
-        LoadOwner(archive);
+        const auto [x, y, next, owner] = archive.ReadInts<4>();
+        m_position = ClampPosition(x, y);
+        m_nextNumber = next;
+        LoadOwner(owner);
     }
     TransferBlock(archive);
 }
 
-void Action::LoadOwner(Archive& archive)
+void Action::LoadOwner(int id)
 {
-    const int id = archive.ReadInt();
     if (id > 0 && m_type != kStartType) {
         ObjectDocument* document = m_owner ? m_owner->GetDocument() : nullptr;
         QelInstance* target = document ? document->FindObjectById(id) : nullptr;
@@ -366,14 +397,6 @@ void Action::MoveTo(int x, int y)
     m_position = ClampPosition(x, y);
 }
 
-ChartPoint Action::ClampPosition(int64_t x, int64_t y)
-{
-    const auto clamp = [](int64_t value) {
-        return static_cast<int>(std::clamp<int64_t>(value, -kCoordinateLimit, kCoordinateLimit));
-    };
-    return {clamp(x), clamp(y)};
-}
-
 int Action::Connect(Action& target)
 {
     if (!MayLink(m_next, target)) {
@@ -474,12 +497,6 @@ std::string Action::EncodeTokens(std::string_view tokens, const QelInstance* obj
     AppendEscaped(out, tokens);
     out += Terminator(end);
     return out;
-}
-
-int Action::InitialInt(QelInitialValues values, int index, int fallback)
-{
-    const void* value = values ? values[index] : nullptr;
-    return value ? *static_cast<const int32_t*>(value) : fallback;
 }
 
 std::string Action::InitialText(QelInitialValues values, int index, std::string_view fallback)
