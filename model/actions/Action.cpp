@@ -4,7 +4,6 @@
 
 #include "model/plugin/ObjectDocument.h"
 #include "model/actions/ActionFactory.h"
-#include "model/actions/ActionPool.h"
 #include "model/document/HintFlags.h"
 #include "model/services/MessageService.h"
 #include "model/plugin/QelInstance.h"
@@ -15,7 +14,6 @@
 #include "util/Utility.h"
 
 #include <cmath>
-#include <new>
 #include <vector>
 
 namespace {
@@ -82,12 +80,6 @@ std::string_view CollectExpression(std::string_view text, size_t open, size_t& n
     return text.substr(open + 1);
 }
 
-// What goes before every action in its memory: where the memory came from and how much it is.
-struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) Placement {
-    ActionPool* pool;
-    size_t bytes;
-};
-
 std::string CopyText(const char* text)
 {
     return text ? std::string(text) : std::string();
@@ -132,31 +124,6 @@ std::vector<ChartPoint> ConnectorPath(const ChartRect& a, const ChartRect& b, Co
 }
 
 } // namespace
-
-void* Action::operator new(std::size_t size, ActionPool* pool)
-{
-    const size_t bytes = sizeof(Placement) + size;
-    void* memory = pool ? pool->Allocate(bytes) : ::operator new(bytes);
-    return ::new (memory) Placement{pool, bytes} + 1;
-}
-
-void Action::operator delete(void* memory) noexcept
-{
-    if (!memory) {
-        return;
-    }
-    Placement* placement = static_cast<Placement*>(memory) - 1;
-    if (ActionPool* pool = placement->pool) {
-        pool->Release(placement, placement->bytes);
-    } else {
-        ::operator delete(placement);
-    }
-}
-
-void Action::operator delete(void* memory, ActionPool*) noexcept
-{
-    operator delete(memory);
-}
 
 Action::Action(QelInstance* owner, int type, ChartPoint position, QelInitialValues values)
     : m_position(position), m_type(type)

@@ -5,14 +5,15 @@
 
 #include "abi/QelAbi.h"
 #include "model/plugin/QelEntryPoints.h"
+#include "model/actions/ActionPool.h"
 #include "model/actions/ChartCanvas.h"
 
 #include <algorithm>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
 
-class ActionPool;
 class Archive;
 class QelInstance;
 struct Services;
@@ -61,11 +62,28 @@ public:
     // An action lives in its document's pool (`new (pool) ActionTimer(...)`) or, with a null
     // pool or a plain `new`, on the heap. Each remembers which, so that deleting it through any
     // pointer gives its memory back there; the pool must outlive it.
+    // Inline, as the pool's own paths are: a project's load makes thousands of actions.
     static void* operator new(std::size_t size) { return operator new(size, nullptr); }
-    static void* operator new(std::size_t size, ActionPool* pool);
-    static void operator delete(void* memory) noexcept;
+    static void* operator new(std::size_t size, ActionPool* pool)
+    {
+        const size_t bytes = sizeof(Placement) + size;
+        void* memory = pool ? pool->Allocate(bytes) : ::operator new(bytes);
+        return ::new (memory) Placement{pool, bytes} + 1;
+    }
+    static void operator delete(void* memory) noexcept
+    {
+        if (!memory) {
+            return;
+        }
+        Placement* placement = static_cast<Placement*>(memory) - 1;
+        if (ActionPool* pool = placement->pool) {
+            pool->Release(placement, placement->bytes);
+        } else {
+            ::operator delete(placement);
+        }
+    }
     // Frees the memory of an action whose constructor threw.
-    static void operator delete(void* memory, ActionPool* pool) noexcept;
+    static void operator delete(void* memory, ActionPool*) noexcept { operator delete(memory); }
 
     // The common record, then the plug-in's block. Loading: an owner id above 0 makes the
     // linked object with that id the owner, binding the action again before the block is read
@@ -182,6 +200,12 @@ protected:
                                                  std::string_view fallback);
 
 private:
+    // What goes before every action in its memory: where the memory came from and how much.
+    struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) Placement {
+        ActionPool* pool;
+        size_t bytes;
+    };
+
     [[nodiscard]] static int ClampCoordinate(int64_t value)
     {
         return static_cast<int>(std::clamp<int64_t>(value, -kCoordinateLimit, kCoordinateLimit));
