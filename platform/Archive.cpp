@@ -27,7 +27,10 @@ bool IsLowSurrogate(char16_t unit)
 
 Archive::Archive() : m_storing(true) {}
 
-Archive::Archive(std::span<const uint8_t> data) : m_storing(false), m_input(data) {}
+Archive::Archive(std::span<const uint8_t> data)
+    : m_storing(false), m_begin(data.data()), m_next(data.data()), m_end(data.data() + data.size())
+{
+}
 
 void Archive::RequireStoring() const
 {
@@ -79,8 +82,8 @@ std::span<const uint8_t> Archive::Take(size_t count)
     if (count > Remaining()) {
         throw ArchiveError(ArchiveError::Cause::EndOfData);
     }
-    std::span<const uint8_t> bytes = m_input.subspan(m_position, count);
-    m_position += count;
+    const std::span<const uint8_t> bytes(m_next, count);
+    m_next += count;
     return bytes;
 }
 
@@ -97,10 +100,7 @@ uint16_t Archive::ReadWordSlow()
 
 int32_t Archive::ReadIntSlow()
 {
-    std::span<const uint8_t> b = Take(4);
-    const uint32_t bits = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-                          (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
-    return static_cast<int32_t>(bits);
+    return DecodeInt(Take(4).data());
 }
 
 void Archive::ReadBytes(std::span<uint8_t> buffer)
@@ -133,7 +133,7 @@ uint32_t Archive::ReadLengthPrefix(bool& wide)
 std::string Archive::ReadStringSlow()
 {
     RequireLoading();
-    const size_t start = m_position;
+    const uint8_t* const start = m_next;
     try {
         bool wide = false;
         const uint32_t length = ReadLengthPrefix(wide);
@@ -148,7 +148,7 @@ std::string Archive::ReadStringSlow()
         std::span<const uint8_t> text = Take(length);
         return std::string(text.begin(), text.end());
     } catch (...) {
-        m_position = start;
+        m_next = start;
         throw;
     }
 }

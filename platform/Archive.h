@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -49,14 +50,14 @@ public:
     void WriteBytes(std::span<const uint8_t> bytes) { Append(bytes); }
     void WriteString(std::string_view text);
 
-    [[nodiscard]] uint8_t ReadByte() { return Peek(1) ? m_input[m_position++] : ReadByteSlow(); }
+    [[nodiscard]] uint8_t ReadByte() { return Peek(1) ? *m_next++ : ReadByteSlow(); }
     [[nodiscard]] uint16_t ReadWord()
     {
         if (!Peek(2)) {
             return ReadWordSlow();
         }
-        const uint8_t* b = m_input.data() + m_position;
-        m_position += 2;
+        const uint8_t* b = m_next;
+        m_next += 2;
         return static_cast<uint16_t>(b[0] | (b[1] << 8));
     }
     [[nodiscard]] int32_t ReadInt()
@@ -64,12 +65,28 @@ public:
         if (!Peek(4)) {
             return ReadIntSlow();
         }
-        const uint8_t* b = m_input.data() + m_position;
-        m_position += 4;
-        return static_cast<int32_t>(static_cast<uint32_t>(b[0]) |
-                                    (static_cast<uint32_t>(b[1]) << 8) |
-                                    (static_cast<uint32_t>(b[2]) << 16) |
-                                    (static_cast<uint32_t>(b[3]) << 24));
+        const uint8_t* b = m_next;
+        m_next += 4;
+        return DecodeInt(b);
+    }
+    // `N` ints in a row, with one check of the bytes left when they all lie within the data;
+    // otherwise one by one, so that a failure leaves the position where the failed one began.
+    // A record's fixed fields read this way do not wait for one another's position.
+    template <size_t N>
+    [[nodiscard]] std::array<int32_t, N> ReadInts()
+    {
+        std::array<int32_t, N> values{};
+        if (!Peek(4 * N)) {
+            for (int32_t& value : values) {
+                value = ReadIntSlow();
+            }
+            return values;
+        }
+        for (size_t i = 0; i < N; ++i) {
+            values[i] = DecodeInt(m_next + 4 * i);
+        }
+        m_next += 4 * N;
+        return values;
     }
     // Fills all of `buffer` or throws (and then leaves it unchanged).
     void ReadBytes(std::span<uint8_t> buffer);
@@ -83,11 +100,10 @@ public:
     void ReadString(std::string& text)
     {
         // A short 8-bit string that lies wholly within the data: one length byte, then text.
-        if (Peek(1) && m_input[m_position] < kLongLength &&
-            m_input[m_position] < Remaining()) {
-            const size_t length = m_input[m_position];
-            text.assign(reinterpret_cast<const char*>(m_input.data() + m_position + 1), length);
-            m_position += length + 1;
+        if (Peek(1) && *m_next < kLongLength && *m_next < Remaining()) {
+            const size_t length = Unbounded(*m_next);
+            text.assign(reinterpret_cast<const char*>(m_next + 1), length);
+            m_next += length + 1;
             return;
         }
         text = ReadStringSlow();
@@ -99,19 +115,44 @@ public:
     void Transfer(int32_t& value) { m_storing ? WriteInt(value) : void(value = ReadInt()); }
     void Transfer(std::string& text) { m_storing ? WriteString(text) : ReadString(text); }
 
+    // Makes room for `bytes` in all in a storing archive, so that writing up to there never
+    // moves what is written; nothing for a loading one.
+    void Reserve(size_t bytes)
+    {
+        if (m_storing) {
+            m_written.reserve(bytes);
+        }
+    }
+
     // What a storing archive has written.
     [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return m_written; }
     [[nodiscard]] std::vector<uint8_t> TakeBytes();
 
     // Read position and bytes left of a loading archive.
-    [[nodiscard]] size_t Position() const { return m_position; }
-    [[nodiscard]] size_t Remaining() const { return m_input.size() - m_position; }
+    [[nodiscard]] size_t Position() const { return static_cast<size_t>(m_next - m_begin); }
+    [[nodiscard]] size_t Remaining() const { return static_cast<size_t>(m_end - m_next); }
 
 private:
     static constexpr uint8_t kLongLength = 0xFF;
 
-    // Whether a loading archive has `count` more bytes.
-    [[nodiscard]] bool Peek(size_t count) const { return !m_storing && count <= Remaining(); }
+    // `length` as it is, the compiler no longer knowing its bound. GCC copies a text whose
+    // length it knows to be below 256 inline with `rep movsq`, which takes several times as
+    // long as the library's memcpy on the short texts a project is made of.
+    [[nodiscard]] static size_t Unbounded(size_t length)
+    {
+#if defined(__GNUC__)
+        asm("" : "+r"(length));
+#endif
+        return length;
+    }
+    [[nodiscard]] static int32_t DecodeInt(const uint8_t* b)
+    {
+        return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                                    (static_cast<uint32_t>(b[2]) << 16) |
+                                    (static_cast<uint32_t>(b[3]) << 24));
+    }
+    // Whether a loading archive has `count` (at least 1) more bytes; a storing one has none.
+    [[nodiscard]] bool Peek(size_t count) const { return count <= Remaining(); }
     // Appends `bytes` when storing; a loading archive throws.
     void Append(std::span<const uint8_t> bytes)
     {
@@ -135,6 +176,8 @@ private:
 
     bool m_storing;
     std::vector<uint8_t> m_written;
-    std::span<const uint8_t> m_input;
-    size_t m_position = 0;
+    // The data of a loading archive and the next byte to read; all null when storing.
+    const uint8_t* m_begin = nullptr;
+    const uint8_t* m_next = nullptr;
+    const uint8_t* m_end = nullptr;
 };

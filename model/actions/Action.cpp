@@ -161,24 +161,22 @@ void Action::ReleaseInstance()
 void Action::Serialize(Archive& archive)
 {
     archive.Transfer(m_comment);
-    archive.Transfer(m_position.x);
-    archive.Transfer(m_position.y);
-    if (archive.IsLoading()) {
-        m_position = ClampPosition(m_position.x, m_position.y);
-    }
     if (archive.IsStoring()) {
+        archive.WriteInt(m_position.x);
+        archive.WriteInt(m_position.y);
         archive.WriteInt(m_next ? m_next->m_number : -1);
         archive.WriteInt(m_owner ? m_owner->GetId() : 0);
     } else {
-        m_nextNumber = archive.ReadInt();
-        LoadOwner(archive);
+        const auto [x, y, next, owner] = archive.ReadInts<4>();
+        m_position = ClampPosition(x, y);
+        m_nextNumber = next;
+        LoadOwner(owner);
     }
     TransferBlock(archive);
 }
 
-void Action::LoadOwner(Archive& archive)
+void Action::LoadOwner(int id)
 {
-    const int id = archive.ReadInt();
     if (id > 0 && m_type != kStartType) {
         ObjectDocument* document = m_owner ? m_owner->GetDocument() : nullptr;
         QelInstance* target = document ? document->FindObjectById(id) : nullptr;
@@ -366,14 +364,6 @@ void Action::MoveTo(int x, int y)
     m_position = ClampPosition(x, y);
 }
 
-ChartPoint Action::ClampPosition(int64_t x, int64_t y)
-{
-    const auto clamp = [](int64_t value) {
-        return static_cast<int>(std::clamp<int64_t>(value, -kCoordinateLimit, kCoordinateLimit));
-    };
-    return {clamp(x), clamp(y)};
-}
-
 int Action::Connect(Action& target)
 {
     if (!MayLink(m_next, target)) {
@@ -474,12 +464,6 @@ std::string Action::EncodeTokens(std::string_view tokens, const QelInstance* obj
     AppendEscaped(out, tokens);
     out += Terminator(end);
     return out;
-}
-
-int Action::InitialInt(QelInitialValues values, int index, int fallback)
-{
-    const void* value = values ? values[index] : nullptr;
-    return value ? *static_cast<const int32_t*>(value) : fallback;
 }
 
 std::string Action::InitialText(QelInitialValues values, int index, std::string_view fallback)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "abi/QelAbi.h"
 #include "model/plugin/QelEntryPoints.h"
+#include "model/actions/ActionPool.h"
 #include "model/actions/ChartCanvas.h"
 
+#include <algorithm>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +58,32 @@ public:
 
     Action(const Action&) = delete;
     Action& operator=(const Action&) = delete;
+
+    // An action lives in its document's pool (`new (pool) ActionTimer(...)`) or, with a null
+    // pool or a plain `new`, on the heap. Each remembers which, so that deleting it through any
+    // pointer gives its memory back there; the pool must outlive it.
+    // Inline, as the pool's own paths are: a project's load makes thousands of actions.
+    static void* operator new(std::size_t size) { return operator new(size, nullptr); }
+    static void* operator new(std::size_t size, ActionPool* pool)
+    {
+        const size_t bytes = sizeof(Placement) + size;
+        void* memory = pool ? pool->Allocate(bytes) : ::operator new(bytes);
+        return ::new (memory) Placement{pool, bytes} + 1;
+    }
+    static void operator delete(void* memory) noexcept
+    {
+        if (!memory) {
+            return;
+        }
+        Placement* placement = static_cast<Placement*>(memory) - 1;
+        if (ActionPool* pool = placement->pool) {
+            pool->Release(placement, placement->bytes);
+        } else {
+            ::operator delete(placement);
+        }
+    }
+    // Frees the memory of an action whose constructor threw.
+    static void operator delete(void* memory, ActionPool*) noexcept { operator delete(memory); }
 
     // The common record, then the plug-in's block. Loading: an owner id above 0 makes the
     // linked object with that id the owner, binding the action again before the block is read
@@ -104,7 +134,10 @@ public:
     // Moves the box's top-left to (x, y) and marks the owner's document modified.
     void MoveTo(int x, int y);
     // (x, y) brought within +-kCoordinateLimit.
-    [[nodiscard]] static ChartPoint ClampPosition(int64_t x, int64_t y);
+    [[nodiscard]] static ChartPoint ClampPosition(int64_t x, int64_t y)
+    {
+        return {ClampCoordinate(x), ClampCoordinate(y)};
+    }
     // Makes `target` the next action. Refuses a start action (message 2215) and asks before
     // replacing a link (message 2103); 1 when linked, 0 when refused. Connecting to itself is
     // allowed. The caller marks the document's actions edited.
@@ -158,14 +191,29 @@ protected:
     [[nodiscard]] int GetNextNumber() const { return m_nextNumber; }
     // Element `index` of a plug-in's initial values: the int or the text it points to, or
     // `fallback` without the array or the element.
-    [[nodiscard]] static int InitialInt(QelInitialValues values, int index, int fallback);
+    [[nodiscard]] static int InitialInt(QelInitialValues values, int index, int fallback)
+    {
+        const void* value = values ? values[index] : nullptr;
+        return value ? *static_cast<const int32_t*>(value) : fallback;
+    }
     [[nodiscard]] static std::string InitialText(QelInitialValues values, int index,
                                                  std::string_view fallback);
 
 private:
+    // What goes before every action in its memory: where the memory came from and how much.
+    struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) Placement {
+        ActionPool* pool;
+        size_t bytes;
+    };
+
+    [[nodiscard]] static int ClampCoordinate(int64_t value)
+    {
+        return static_cast<int>(std::clamp<int64_t>(value, -kCoordinateLimit, kCoordinateLimit));
+    }
     void Bind(QelInstance* owner, QelInitialValues values);
     void ReleaseInstance();
-    void LoadOwner(Archive& archive);
+    // Binds to the linked object numbered `id` (0: none) that a record names.
+    void LoadOwner(int id);
     void TransferBlock(Archive& archive);
     [[nodiscard]] std::string Caption() const;
 

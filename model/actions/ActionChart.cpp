@@ -56,7 +56,9 @@ ArchiveError NoClassFor(int type)
 
 } // namespace
 
-ActionChart::ActionChart(QelInstance& owner, int event) : m_owner(owner), m_event(event)
+ActionChart::ActionChart(QelInstance& owner, int event)
+    : m_owner(owner), m_pool(owner.GetDocument() ? &owner.GetDocument()->GetActionPool() : nullptr),
+      m_event(event)
 {
     CreateAction(owner, Action::kStartType, kStartPosition, nullptr);
 }
@@ -79,7 +81,8 @@ Action* ActionChart::CreateAction(QelInstance& object, int type, ChartPoint posi
 Action* ActionChart::Append(QelInstance& object, int type, ChartPoint position,
                             QelInitialValues values)
 {
-    std::unique_ptr<Action> made = ActionFactory::Make(object, type, position, values, m_event);
+    std::unique_ptr<Action> made = ActionFactory::Make(m_pool, object, type, position, values,
+                                                       m_event);
     if (!made) {
         return nullptr;
     }
@@ -119,7 +122,12 @@ void ActionChart::LoadActions(Archive& archive)
     // Room for as many records as the data can hold, never for more.
     m_actions.reserve(std::min(static_cast<size_t>(count), archive.Remaining() / kMinRecordSize + 1));
     static_cast<void>(archive.ReadWord());
-    m_actions.front()->Serialize(archive);
+    Action& start = *m_actions.front();
+    start.Serialize(archive);
+    start.SetNumber(0);
+    // The actions by number, which is their place in the chart, as the links name them.
+    std::vector<Action*> numbered{&start};
+    numbered.reserve(m_actions.capacity());
     for (int32_t i = 1; i < count; ++i) {
         // Unsigned, so that no later record becomes a second start action.
         const int type = archive.ReadWord();
@@ -129,12 +137,8 @@ void ActionChart::LoadActions(Archive& archive)
             throw NoClassFor(type);
         }
         action->Serialize(archive);
-    }
-    NumberActions();
-    std::vector<Action*> numbered;
-    numbered.reserve(m_actions.size());
-    for (const std::unique_ptr<Action>& action : m_actions) {
-        numbered.push_back(action.get());
+        action->SetNumber(i);
+        numbered.push_back(action);
     }
     for (Action* action : numbered) {
         action->ResolveLinks(numbered);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Action;
+class ActionPool;
 class Archive;
 class DocObserver;
 class QelInstance;
@@ -155,6 +156,9 @@ private:
 
     std::vector<std::unique_ptr<Action>> m_actions;
     QelInstance& m_owner;
+    // Where the chart's actions live: the owner's document's pool, nullptr (the heap) without
+    // a document. Borrowed; the document outlives the chart and every action it retires.
+    ActionPool* m_pool;
     int m_event;
     int m_counter = -1;
     WizardColumn m_column;

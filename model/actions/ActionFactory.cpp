@@ -14,42 +14,51 @@
 #include "model/actions/ActionTimer.h"
 #include "model/actions/ActionVisible.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kFirstBuiltIn = 2;
 constexpr int kLastBuiltIn = 12;
 
+template <typename Class, typename... Arguments>
+std::unique_ptr<Action> MakeIn(ActionPool* pool, Arguments&&... arguments)
+{
+    return std::unique_ptr<Action>(new (pool) Class(std::forward<Arguments>(arguments)...));
+}
+
 } // namespace
 
-std::unique_ptr<Action> ActionFactory::Make(QelInstance& owner, int type, ChartPoint position,
-                                            QelInitialValues values, int event)
+std::unique_ptr<Action> ActionFactory::Make(ActionPool* pool, QelInstance& owner, int type,
+                                            ChartPoint position, QelInitialValues values,
+                                            int event)
 {
     if (type == Action::kStartType) {
-        return std::make_unique<ActionStart>(&owner, position, values, event);
+        return MakeIn<ActionStart>(pool, &owner, position, values, event);
     }
     switch (type) {
     case ActionCondition::kType:
-        return std::make_unique<ActionCondition>(&owner, position);
+        return MakeIn<ActionCondition>(pool, &owner, position);
     case ActionTimer::kType:
-        return std::make_unique<ActionTimer>(&owner, position, values);
+        return MakeIn<ActionTimer>(pool, &owner, position, values);
     case ActionPause::kType:
-        return std::make_unique<ActionPause>(&owner, position, values);
+        return MakeIn<ActionPause>(pool, &owner, position, values);
     case ActionEvent::kType:
-        return std::make_unique<ActionEvent>(&owner, position, values);
+        return MakeIn<ActionEvent>(pool, &owner, position, values);
     case ActionStop::kType:
-        return std::make_unique<ActionStop>(&owner, position);
+        return MakeIn<ActionStop>(pool, &owner, position);
     case ActionInternet::kType:
-        return std::make_unique<ActionInternet>(&owner, position, values);
+        return MakeIn<ActionInternet>(pool, &owner, position, values);
     case ActionAssign::kType:
-        return std::make_unique<ActionAssign>(&owner, position, values);
+        return MakeIn<ActionAssign>(pool, &owner, position, values);
     case ActionAudio::kType:
-        return std::make_unique<ActionAudio>(&owner, position, values);
+        return MakeIn<ActionAudio>(pool, &owner, position, values);
     case ActionOutput::kType:
-        return std::make_unique<ActionOutput>(&owner, position, values);
+        return MakeIn<ActionOutput>(pool, &owner, position, values);
     case ActionVisible::kType:
-        return std::make_unique<ActionVisible>(&owner, position, values);
+        return MakeIn<ActionVisible>(pool, &owner, position, values);
     case ActionCursor::kType:
-        return std::make_unique<ActionCursor>(&owner, position, values);
+        return MakeIn<ActionCursor>(pool, &owner, position, values);
     default:
         break;
     }
@@ -57,7 +66,7 @@ std::unique_ptr<Action> ActionFactory::Make(QelInstance& owner, int type, ChartP
         // Every built-in type in range has its class above; anything else here is not one.
         return nullptr;
     }
-    return std::make_unique<Action>(&owner, type, position, values);
+    return MakeIn<Action>(pool, &owner, type, position, values);
 }
 
 bool ActionFactory::IsBuiltIn(int type)

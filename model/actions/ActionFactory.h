@@ -6,6 +6,7 @@
 #include <memory>
 
 class Action;
+class ActionPool;
 class QelInstance;
 
 // The one place that maps an action type id to its class.
@@ -14,9 +15,10 @@ public:
     // A new action of `type` for `owner` at `position`: -1 the start action of event `event`,
     // a built-in id its class, every other id a plain (plug-in) action. nullptr for a built-in
     // id whose class this program does not have, so that nothing reads its record as another
-    // class's. `values` are read only during the call.
-    [[nodiscard]] static std::unique_ptr<Action> Make(QelInstance& owner, int type,
-                                                      ChartPoint position,
+    // class's. `values` are read only during the call. The action lives in `pool` (borrowed; it
+    // must outlive the action), on the heap when that is null.
+    [[nodiscard]] static std::unique_ptr<Action> Make(ActionPool* pool, QelInstance& owner,
+                                                      int type, ChartPoint position,
                                                       QelInitialValues values, int event);
 
     // Whether `type` is one of the host's own ids 2..12.

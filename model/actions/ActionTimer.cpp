@@ -31,9 +31,14 @@ int ActionTimer::ToMilliseconds(int tenths)
 void ActionTimer::Serialize(Archive& archive)
 {
     Action::Serialize(archive);
-    archive.Transfer(m_timerId);
-    archive.Transfer(m_tenths);
-    m_tenths = ClampTenths(m_tenths);
+    if (archive.IsStoring()) {
+        archive.WriteInt(m_timerId);
+        archive.WriteInt(m_tenths);
+        return;
+    }
+    const auto [timerId, tenths] = archive.ReadInts<2>();
+    m_timerId = timerId;
+    m_tenths = ClampTenths(tenths);
 }
 
 int ActionTimer::Edit()

@@ -389,15 +389,31 @@ void Doc::InvalidatePresentation()
 void Doc::Serialize(Archive& archive)
 {
     if (archive.IsStoring()) {
-        TransferHeader(archive);
-        for (const std::unique_ptr<QelInstance>& object : m_linked) {
-            archive.WriteString(object->GetName());
-            archive.WriteString(object->GetPath());
-        }
-        NumberLinkedObjects();
-        m_projectObject.Serialize(archive);
-        return;
+        Store(archive);
+    } else {
+        Load(archive);
     }
+}
+
+void Doc::Store(Archive& archive)
+{
+    // A project is written about as large as it was last read or written, and most saves then
+    // fit without the archive's buffer growing and moving on the way.
+    const size_t start = archive.Bytes().size();
+    archive.Reserve(start + m_archiveBytes + m_archiveBytes / 8);
+    TransferHeader(archive);
+    for (const std::unique_ptr<QelInstance>& object : m_linked) {
+        archive.WriteString(object->GetName());
+        archive.WriteString(object->GetPath());
+    }
+    NumberLinkedObjects();
+    m_projectObject.Serialize(archive);
+    m_archiveBytes = archive.Bytes().size() - start;
+}
+
+void Doc::Load(Archive& archive)
+{
+    const size_t start = archive.Position();
     try {
         TransferHeader(archive);
         LoadLinkedObjects(archive, archive.ReadInt());
@@ -406,6 +422,7 @@ void Doc::Serialize(Archive& archive)
         DiscardFailedLoad();
         throw;
     }
+    m_archiveBytes = archive.Position() - start;
     m_observers.Notify(&DocObserver::OnDocumentLoaded);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "abi/QelAbi.h"
+#include "model/actions/ActionPool.h"
 #include "model/document/DocObservers.h"
 #include "model/document/ProjectSummary.h"
 #include "model/plugin/ObjectDocument.h"
 #include "model/plugin/QelInstance.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -180,6 +182,7 @@ public:
     // rebuilt meanwhile.
     [[nodiscard]] bool IsPlayingOrUnwinding() const { return m_running || IsInPlay(); }
     void RetireAction(std::unique_ptr<Action> action) override;
+    [[nodiscard]] ActionPool& GetActionPool() override { return m_actionPool; }
     [[nodiscard]] int GetChartNesting() const override { return m_chartNesting; }
     void SetChartNesting(int nesting) override { m_chartNesting = nesting; }
     void ActivatePresentation() override;
@@ -219,6 +222,8 @@ private:
     [[nodiscard]] std::unique_ptr<QelInstance> LoadLinkedObject(std::string_view path);
     // Appends `object` with its path when it is loaded; nullptr (and `object` gone) otherwise.
     QelInstance* AdoptLinkedObject(std::unique_ptr<QelInstance> object, std::string_view path);
+    void Store(Archive& archive);
+    void Load(Archive& archive);
     void TransferHeader(Archive& archive);
     void LoadLinkedObjects(Archive& archive, int count);
     void DiscardFailedLoad();
@@ -228,12 +233,16 @@ private:
     [[nodiscard]] bool StartBrowser(ProcessLauncher& launcher, const std::string& page);
 
     Services& m_services;
+    // Declared before every object, so that it goes after all the actions made from it.
+    ActionPool m_actionPool;
     std::vector<std::unique_ptr<QelInstance>> m_linked;
     std::string m_codeBase;
     std::string m_pagePath;
     std::string m_publishFolder;
     ProjectSummary m_summary;
     int m_linkedNameCounter = 1;
+    // The size of the project as it was last read or written, what the next save reserves.
+    size_t m_archiveBytes = 0;
     int m_actionsEdited = 0;
     // Declared after the linked objects, so that it goes first: the project's charts may hold
     // actions made by a linked object's library.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class Action;
+class ActionPool;
 class DocObservers;
 class QelInstance;
 struct ProjectSummary;
@@ -57,6 +58,9 @@ public:
     // Keeps an action taken out of a chart while in play until the play has unwound, so that a
     // chart or an action still executing it never meets freed memory. Frees it at once otherwise.
     virtual void RetireAction(std::unique_ptr<Action> action) = 0;
+    // Memory for the actions of every chart of the document; it outlives all of them, retired
+    // ones included.
+    [[nodiscard]] virtual ActionPool& GetActionPool() = 0;
     // Brings the document's presentation view to the front, making it when there is none; paints
     // it all again.
     virtual void ActivatePresentation() = 0;

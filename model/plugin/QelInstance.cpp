@@ -280,14 +280,6 @@ void QelInstance::AddBuiltInVariables()
     m_engine.AddBuiltInVariables();
 }
 
-void QelInstance::AddReference()
-{
-    // Saturates: a count that cannot grow any more still keeps the object from being removed.
-    if (m_referenceCount >= 0 && m_referenceCount < std::numeric_limits<int>::max()) {
-        ++m_referenceCount;
-    }
-}
-
 void QelInstance::RemoveReference()
 {
     // A release at 0 has no reference to match, so the count can no longer be trusted: it

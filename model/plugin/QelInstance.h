@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,7 +114,14 @@ public:
     // marks an object that can never be removed.
     [[nodiscard]] int GetReferenceCount() const { return m_referenceCount; }
     void SetReferenceCount(int count) { m_referenceCount = count; }
-    void AddReference();
+    // Saturates: a count that cannot grow any more still keeps the object from being removed.
+    // Inline: a project's load adds one for every action it reads.
+    void AddReference()
+    {
+        if (m_referenceCount >= 0 && m_referenceCount < std::numeric_limits<int>::max()) {
+            ++m_referenceCount;
+        }
+    }
     void RemoveReference();
 
     // Visible flag, 1 at construction. SetVisible changes it only while the document runs,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -223,6 +224,19 @@ TEST(Archive, TruncatedNumbersFailWithEndOfData)
         EXPECT_EQ(error.GetCause(), ArchiveError::Cause::EndOfData);
         EXPECT_STREQ(error.what(), "end of data");
     }
+}
+
+TEST(Archive, IntsInARowStopAtTheOneCutShort)
+{
+    const Bytes data = {1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 9, 9};
+    Archive in(data);
+    EXPECT_THROW((void)in.ReadInts<3>(), ArchiveError);
+    EXPECT_EQ(in.Position(), 8u);
+    Archive again(data);
+    EXPECT_EQ(again.ReadInts<2>(), (std::array<int32_t, 2>{1, -2}));
+    EXPECT_EQ(again.Remaining(), 2u);
+    Archive out;
+    EXPECT_THROW((void)out.ReadInts<1>(), ArchiveError);
 }
 
 TEST(Archive, WrongDirectionIsAnError)

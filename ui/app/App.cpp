@@ -17,6 +17,7 @@
 #include "ui/app/HelpBook.h"
 #include "ui/document/PresentDocView.h"
 #include "ui/document/ProjectDocument.h"
+#include "ui/app/FontWarmUp.h"
 #include "ui/app/RecentFiles.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/Histories.h"
@@ -196,6 +197,7 @@ void App::QuitCleanly()
 
 bool App::OnInit()
 {
+    FontWarmUp::Start();
     // What a killed run left in the temporary folder goes before this run makes its own.
     static_cast<void>(TemporaryFile::RemoveLeftovers());
     // The session's end (SIGTERM) and Ctrl+C in a terminal (SIGINT) quit as closing the main

@@ -4,9 +4,11 @@
 // ping (_NET_WM_PING), which the toolkit answers from its event loop, again and again for its
 // first moments on the screen (ReadinessProbe); the window is ready for input at its mapping
 // plus the longest wait for an answer, so a program whose window is up but whose event loop is
-// still busy is not ready yet. Both sides then are ended. Each runs with a settings folder of its own and on SDL's
-// dummy sound driver, so neither the user's settings nor a missing sound device change what it
-// does.
+// still busy is not ready yet. Both sides then are ended. Each runs with an empty settings
+// folder of its own and on SDL's dummy sound driver, so neither the user's settings nor a
+// missing sound device change what it does: the program starts as it does the first time a
+// user starts it, with nothing of its start-up switched off for the measurement, and the
+// minimal program shows its frame and nothing else.
 
 #include <benchmark/benchmark.h>
 

@@ -422,6 +422,21 @@ TEST_F(ActionChartTest, DeletingClearsEveryLinkToTheAction)
     EXPECT_THAT(hints.lines, ElementsAre("ActionDeleted:0"));
 }
 
+TEST_F(ActionChartTest, ADeletedActionsMemoryServesTheNextOneOnlyOnceNothingRunsIt)
+{
+    Action* first = &Add(Project(), 13, {10, 90});
+    ASSERT_TRUE(Chart().DeleteAction(*first));
+    Action* second = &Add(Project(), 13, {10, 90});
+    EXPECT_EQ(second, first);
+    {
+        // While in play the deleted action is kept, so its memory is not handed out again.
+        const ObjectDocument::PlayScope play(&doc);
+        ASSERT_TRUE(Chart().DeleteAction(*second));
+        EXPECT_NE(&Add(Project(), 13, {10, 90}), second);
+    }
+    EXPECT_EQ(&Add(Project(), 13, {10, 90}), second);
+}
+
 TEST_F(ActionChartTest, RestartLeavesANewStartActionAndGivesBackEveryReference)
 {
     const int projectBefore = Project().GetReferenceCount();

@@ -157,6 +157,13 @@ TEST_F(RichProject, ReadsBackToTheSameFile)
     EXPECT_EQ(speed->Value(), "");
 }
 
+TEST_F(RichProject, SuccessiveSavesOfOneDocumentAreIdentical)
+{
+    // The first save grew its buffer; the later ones write into the room it left.
+    EXPECT_EQ(Save(source.doc), bytes);
+    EXPECT_EQ(Save(source.doc), bytes);
+}
+
 TEST_F(RichProject, EveryStrictPrefixFailsAndLeavesNothingBehind)
 {
     const std::vector<uint8_t> file = bytes;

@@ -357,6 +357,21 @@ TEST_F(EffectTest, BlinkPicturesFollowTheCurrentLook)
                             "..... ..... .....", ".3333 .3333 .3333", "..... ..... ....."));
 }
 
+// Blink and Invert keep their two pictures from run to run rather than making them anew; only
+// a sign of another size makes new ones.
+TEST_F(EffectTest, FlashRunsReuseTheirPictures)
+{
+    static_cast<void>(Run(EffectScript::kBlink, {"0", "1"}));
+    const FlashPictures& pictures = m_sign.Player().Pictures();
+    const uint32_t* text = pictures.text.Row(0);
+    const uint32_t* other = pictures.other.Row(0);
+    ASSERT_NE(text, nullptr);
+    static_cast<void>(Run(EffectScript::kInvert, {"0", "1"}));
+    static_cast<void>(Run(EffectScript::kBlink, {"0", "1"}));
+    EXPECT_EQ(pictures.text.Row(0), text);
+    EXPECT_EQ(pictures.other.Row(0), other);
+}
+
 // Blink and Invert share their two pictures from run to run: an Invert run inside a Blink's
 // pumping paints over them (its last phase, blank, is the second frame), and the Blink draws its
 // own again before its next phase.
