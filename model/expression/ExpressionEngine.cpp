@@ -132,6 +132,11 @@ std::string_view UpToZero(std::string_view text)
 
 ExpressionEngine::ExpressionEngine() : m_clock(&Clock::System())
 {
+    for (auto& table : m_tables) {
+        for (Variable& slot : table) {
+            slot.m_namesVersion = &m_namesVersion;
+        }
+    }
     for (const FunctionRow& row : kFunctionRows) {
         AddFunction(std::string(row.name), LoadStringResource(row.helpId), row.category, row.id);
     }
@@ -144,6 +149,7 @@ ExpressionEngine::~ExpressionEngine()
 
 void ExpressionEngine::ClearPrograms()
 {
+    m_compiles.Clear();
     m_programs.Clear();
 }
 
@@ -165,6 +171,7 @@ bool ExpressionEngine::AddFunction(std::string name, std::string helpText,
     auto entry = std::make_unique<FunctionEntry>(name, std::move(helpText), category, id);
     m_functions.insert_or_assign(std::move(name), std::move(entry));
     RebuildFunctionIndex();
+    NamesChanged();
     return true;
 }
 
@@ -223,6 +230,7 @@ void ExpressionEngine::ClearFunctions()
 {
     m_functions.clear();
     RebuildFunctionIndex();
+    NamesChanged();
 }
 
 std::vector<const FunctionEntry*> ExpressionEngine::Functions() const
@@ -259,6 +267,7 @@ Variable* ExpressionEngine::AddVariable(std::string_view name, std::string_view 
     slot.m_readOnly = readOnly;
     slot.SetValue(value);
     IndexName(index, kind);
+    NamesChanged();
     return &slot;
 }
 
@@ -273,8 +282,10 @@ void ExpressionEngine::AddBuiltInVariables()
 
 void ExpressionEngine::RemoveVariable(std::string_view name)
 {
-    if (Variable* variable = FindVariable(name))
+    if (Variable* variable = FindVariable(name)) {
         variable->m_category = kFreeSlot;
+        NamesChanged();
+    }
 }
 
 bool ExpressionEngine::RenameVariable(int index, int kind, std::string_view name)
@@ -286,6 +297,7 @@ bool ExpressionEngine::RenameVariable(int index, int kind, std::string_view name
     }
     slot->m_name = name;
     IndexName(index, kind);
+    NamesChanged();
     return true;
 }
 
@@ -469,17 +481,33 @@ bool ExpressionEngine::Evaluate(std::string_view text, std::string& result, Expr
     if (input == ExpressionInput::TokenString) {
         return EvaluateTokens(text, result);
     }
-    // Only this call uses the scratch string: an evaluation inside the error box starts after
-    // this one's work is done.
+    // The actions evaluate the same few texts at every run: their compiles are kept.
+    text = UpToZero(text);
+    ExpressionCompileCache::Place& place = m_compiles.PlaceFor(text);
+    if (const std::string* tokens = ExpressionCompileCache::TokensIn(place, text, m_namesVersion)) {
+        return EvaluateTokens(*tokens, result);
+    }
+    return CompileAndEvaluate(text, place, result);
+}
+
+bool ExpressionEngine::CompileAndEvaluate(std::string_view text,
+                                          ExpressionCompileCache::Place& place,
+                                          std::string& result)
+{
+    place.kept = false;
     ExpressionCall call;
     const std::optional<std::string_view> tokens =
-        ExpressionCompiler(*this, call).CompileOver(UpToZero(text), m_compiled);
+        ExpressionCompiler(*this, call).CompileOver(text, place.tokens);
     if (!tokens) {
         return Finish(call);
     }
-    return EvaluateTokens(*tokens, result);
+    place.tokens.resize(tokens->size());
+    // Before the evaluation writes `result`, which `text` may view.
+    place.text.assign(text);
+    place.namesVersion = m_namesVersion;
+    place.kept = true;
+    return EvaluateTokens(place.tokens, result);
 }
-
 
 bool ExpressionEngine::EvaluateInFull(std::string_view tokens,
                                       const ExpressionProgramCache::Ends& ends,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/expression/ExpressionCompileCache.h"
 #include "model/expression/ExpressionContext.h"
 #include "model/expression/ExpressionProgramCache.h"
 #include "model/expression/ExpressionTextStore.h"
@@ -104,7 +105,8 @@ public:
     // True when no error occurred. After a compile error `result` is left as it was; after an
     // evaluation error it holds what the parse gave, which callers should not use. A token
     // string must come from Compile against these tables; its bytes are checked all the same.
-    // `result` may be the string that `text` views.
+    // `result` may be the string that `text` views. The token strings of texts that compiled
+    // are kept, and serve again until a function or variable name changes.
     [[nodiscard]] bool Evaluate(std::string_view text, std::string& result,
                                 ExpressionInput input = ExpressionInput::Expression);
     // Evaluate, then the result's leading integer (2.7 gives 2, text without digits 0); on
@@ -113,7 +115,8 @@ public:
                                   ExpressionInput input = ExpressionInput::Expression);
     // Evaluates into a scratch result; an invalid expression shows its first error.
     [[nodiscard]] bool CheckExpression(std::string_view text);
-    // Forgets the token strings kept for evaluating them again faster; results do not change.
+    // Forgets the token strings and programs kept for evaluating them again faster; results do
+    // not change.
     void ClearPrograms();
 
     // Shows the message of `code` unless the error flag is set, then sets it.
@@ -144,6 +147,13 @@ private:
     void IndexName(int index, int kind);
     void RebuildNameIndex();
     void RebuildFunctionIndex();
+    // Every change of a function or variable name, or of whether a slot is in use: compiles
+    // kept from before it no longer serve.
+    void NamesChanged() { ++m_namesVersion; }
+    // Evaluate of expression text that has no kept token string: compiles it into `place`.
+    [[gnu::noinline]] [[nodiscard]] bool CompileAndEvaluate(std::string_view text,
+                                                            ExpressionCompileCache::Place& place,
+                                                            std::string& result);
     // Shows the first error of `call`, then leaves the error flag as the call ends.
     bool Finish(const ExpressionCall& call);
     // Evaluate of a token string: through its number program when it has one, else in full.
@@ -171,9 +181,12 @@ private:
     static constexpr size_t kNamePlaces = 1024;
     std::array<std::uint16_t, kNamePlaces> m_nameIndex{};
     size_t m_namesIndexed = 0;
-    // Room for the token string of the expression being evaluated (CompileOver), kept to spare
-    // an allocation and a resize at every compile.
-    std::string m_compiled;
+    // Counts the changes of NamesChanged; the slots of m_tables count theirs here too.
+    std::uint64_t m_namesVersion = 0;
+    // The token strings of texts evaluated lately, under the names version they were made in.
+    // A kept token string serves one evaluation after the other: an evaluation inside the error
+    // box starts only after this one's value is written.
+    ExpressionCompileCache m_compiles;
     // The texts of kept programs, whose room serves one evaluation after the other. An
     // evaluation inside the error box starts only after this one's value is written.
     ExpressionTextStore m_texts;

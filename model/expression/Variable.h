@@ -25,7 +25,8 @@ enum VariableCategory : std::uint8_t {
 // One slot of a variable table. Every value is text; how it reads (integer, float or text) is
 // decided where it is used. The engine fills slots; the Variables dialog renames a slot and
 // edits its description in place. Values change only through the engine, which honours the
-// read-only flag.
+// read-only flag. A slot of an engine's table tells the engine of every change of its name,
+// however it is made: the engine keeps compiled texts only while no name changes.
 class Variable {
 public:
     Variable() = default;
@@ -38,6 +39,7 @@ public:
     Variable& operator=(const Variable& other)
     {
         m_name = other.m_name;
+        NameChanged();
         m_description = other.m_description;
         SetValue(other.m_value);
         m_readOnly = other.m_readOnly;
@@ -46,7 +48,11 @@ public:
     }
 
     [[nodiscard]] const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    void SetName(std::string name)
+    {
+        m_name = std::move(name);
+        NameChanged();
+    }
 
     [[nodiscard]] const std::string& Description() const { return m_description; }
     void SetDescription(std::string description) { m_description = std::move(description); }
@@ -77,6 +83,13 @@ private:
         m_readingKnown = false;
     }
 
+    void NameChanged()
+    {
+        if (m_namesVersion) {
+            ++*m_namesVersion;
+        }
+    }
+
     std::string m_name;
     std::string m_description;
     std::string m_value;
@@ -84,4 +97,6 @@ private:
     VariableCategory m_category = kFreeSlot;
     mutable ExpressionValue m_reading;
     mutable bool m_readingKnown = false;
+    // The names version of the engine whose table holds this slot, null in a copy; borrowed.
+    std::uint64_t* m_namesVersion = nullptr;
 };

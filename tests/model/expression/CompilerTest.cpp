@@ -1,9 +1,12 @@
 #include "EngineFixture.h"
+#include "model/expression/ExpressionToken.h"
 #include "util/Utility.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -173,5 +176,97 @@ TEST_F(EngineFixture, WordsCompileAsTheSlowLookupFindsThem)
         if (!expected.empty()) {
             EXPECT_EQ(tokens, expected) << word;
         }
+    }
+}
+
+namespace {
+
+// What a text evaluates to, compiled afresh: Compile keeps nothing from one call to the next.
+std::pair<bool, std::string> CompiledAfresh(ExpressionEngine& engine, std::string_view text)
+{
+    std::string tokens;
+    if (!engine.Compile(text, tokens)) {
+        return {false, ""};
+    }
+    std::string result;
+    const bool evaluated = engine.Evaluate(tokens, result, ExpressionInput::TokenString);
+    return {evaluated, evaluated ? result : ""};
+}
+
+Variable& SlotNamed(ExpressionEngine& engine, std::string_view name)
+{
+    int kind = -1;
+    int index = -1;
+    EXPECT_NE(engine.FindVariable(name, &kind, &index), nullptr) << name;
+    return *engine.VariableAt(index, kind);
+}
+
+struct NameChange {
+    const char* what;
+    const char* text;
+    std::function<void(ExpressionEngine&)> change;
+    bool evaluates; // after the change
+    const char* result;
+};
+
+const NameChange kNameChanges[] = {
+    {"renamed by the engine", "x + 1",
+     [](ExpressionEngine& e) {
+         int kind = -1;
+         int index = -1;
+         ASSERT_NE(e.FindVariable("x", &kind, &index), nullptr);
+         ASSERT_TRUE(e.RenameVariable(index, kind, "speed"));
+     },
+     false, ""},
+    {"renamed in its slot", "x + 1",
+     [](ExpressionEngine& e) { SlotNamed(e, "x").SetName("speed"); }, false, ""},
+    {"overwritten in its slot", "x + 1",
+     [](ExpressionEngine& e) {
+         Variable other = SlotNamed(e, "t");
+         other.SetName("other");
+         SlotNamed(e, "x") = other;
+     },
+     false, ""},
+    {"removed", "x + 1", [](ExpressionEngine& e) { e.RemoveVariable("x"); }, false, ""},
+    {"its name now in another slot", "x + 1",
+     [](ExpressionEngine& e) {
+         e.RemoveVariable("x");
+         ASSERT_NE(e.AddVariable("w", "", kUserVariable, kUserCategory, -1, "1", false), nullptr);
+         ASSERT_NE(e.AddVariable("x", "", kUserVariable, kUserCategory, -1, "7", false), nullptr);
+     },
+     true, "8"},
+    {"a function of its name", "x(0 - 4)",
+     [](ExpressionEngine& e) {
+         ASSERT_TRUE(e.AddFunction("x", "", kMathFunctions, ExpressionToken::kAbs));
+     },
+     true, "4"},
+    {"functions cleared", "abs + 1", [](ExpressionEngine& e) { e.ClearFunctions(); }, true,
+     "var1"},
+};
+
+} // namespace
+
+// An evaluated text is compiled again once any name it may meet has changed, however it changed.
+TEST(ExpressionEngineTest, EvaluatedTextsFollowEveryChangeOfNames)
+{
+    for (const NameChange& row : kNameChanges) {
+        ExpressionEngine fresh;
+        fresh.AddBuiltInVariables();
+        for (const auto& [name, value] : {std::pair{"x", "5"}, {"t", "abc"}, {"abs", "var"}}) {
+            ASSERT_NE(fresh.AddVariable(name, "", kUserVariable, kUserCategory, -1, value, false),
+                      nullptr);
+        }
+        std::string result;
+        (void)fresh.Evaluate(row.text, result); // kept now
+        (void)fresh.Evaluate(row.text, result);
+        row.change(fresh);
+        result.clear();
+        const bool evaluated = fresh.Evaluate(row.text, result);
+        EXPECT_EQ(evaluated, row.evaluates) << row.what;
+        if (evaluated) {
+            EXPECT_EQ(result, row.result) << row.what;
+        }
+        EXPECT_EQ((std::pair{evaluated, evaluated ? result : ""}), CompiledAfresh(fresh, row.text))
+            << row.what;
     }
 }
