@@ -549,10 +549,11 @@ TEST_F(WindowTest, AToolsEntryStartsItsProgramWithoutAShell)
     EXPECT_FALSE(IsEnabled(Cmd::ToolsFirst + ToolsMenu::kCommandCount)); // the 22nd entry
     SendCommand(Cmd::ToolsFirst);
     const fs::path literal = g_env.toolsOutput / "one;touch";
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(literal); }));
+    // touch makes its files in turn: the last one is there once it has finished.
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(g_env.toolsOutput / "two"); }));
+    EXPECT_TRUE(fs::exists(literal));
     // A shell would have run a second command and made "one" instead.
     EXPECT_FALSE(fs::exists(g_env.toolsOutput / "one"));
-    EXPECT_TRUE(fs::exists(g_env.toolsOutput / "two"));
     // A path outside ASCII reaches the program as the system names it.
     SendCommand(Cmd::ToolsFirst + 5);
     EXPECT_TRUE(PumpUntil([] { return fs::exists(g_env.toolsOutput / "M\xc3\xbcll"); }));
