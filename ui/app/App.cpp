@@ -40,6 +40,7 @@
 #include <csignal>
 
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/docview.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -182,9 +183,17 @@ void App::QuitCleanly()
         auto* dialog = dynamic_cast<wxDialog*>(window);
         if (dialog && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);
+            m_quitEndedModal = true;
             CallAfter([this] { QuitCleanly(); });
             return;
         }
+    }
+    // An ended dialog stops counting as modal at once, but its loop, and the dialog on its
+    // caller's stack, stay until the loop has returned; the main window, which owns the
+    // dialog, may go only after that.
+    if (m_quitEndedModal && wxEventLoopBase::GetActive() != GetMainLoop()) {
+        CallAfter([this] { QuitCleanly(); });
+        return;
     }
     // Closing the main window stops every play first and closes the documents; the mixer
     // session, and with it the temporary wave file, goes when the program ends.
@@ -326,7 +335,10 @@ void App::OnTipOfTheDay()
 
 void App::ShowTipAtStartup()
 {
-    if (!m_commandLine.showSplash) {
+    // A quit that came first has the main window on its way out: a dialog it owned would be
+    // destroyed with it while still running.
+    if (!m_commandLine.showSplash || !m_frame || m_frame->IsBeingDeleted() ||
+        IsScheduledForDestruction(m_frame)) {
         return;
     }
     TipDialog dialog(m_frame, GetSettings(), TipDialog::ProgramTipsPath());

@@ -100,6 +100,8 @@ private:
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<DocManager> m_docManager;
     std::unique_ptr<HintWindow> m_hintWindow;
+    // A quit request ended a modal dialog and waits for its loop to return.
+    bool m_quitEndedModal = false;
     Splash m_splash;
     AppOptions m_options;
     HintFlags m_hints;
