@@ -405,21 +405,6 @@ TEST_F(MenuTest, AWebPageThatCannotBeOpenedGivesOneMessage)
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    gui::FailOnToolkitWarnings();
-    const pid_t display = gui::StartProgramDisplay();
-    SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
-    char pattern[] = "/tmp/lumbra-menus-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        return 1;
-    }
     // Settings of its own: first start, Beginner level, no Tools entries.
-    setenv("XDG_CONFIG_HOME", pattern, 1);
-    const int result = gui::RunProgram({}, [] { return RUN_ALL_TESTS(); });
-    fs::remove_all(pattern);
-    gui::StopOwnDisplay(display);
-    return result;
+    return gui::RunProgramTests(argc, argv, "menus", "");
 }

@@ -26,14 +26,12 @@
 #include <wx/wizard.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 using gui::CurrentProject;
 using gui::SendCommand;
 
@@ -158,23 +156,6 @@ TEST_F(WizardProgramTest, TheWizardCommandAsksBeforeReplacingEditedActions)
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    gui::FailOnToolkitWarnings();
-    const pid_t display = gui::StartProgramDisplay();
-    // The program finds its plug-in and fonts beside itself, as an install would.
-    SetProgramDirectoryForTesting(LUMBRA_BIN_DIR "/");
-    char pattern[] = "/tmp/lumbra-wizard-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        return 1;
-    }
-    const fs::path folder = pattern;
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    fs::current_path(folder);
-    const int result = gui::RunProgram({}, [] { return RUN_ALL_TESTS(); });
-    fs::remove_all(folder);
-    gui::StopOwnDisplay(display);
-    return result;
+    // A first start: no settings; the program finds its plug-in and fonts beside itself.
+    return gui::RunProgramTests(argc, argv, "wizard", "");
 }
