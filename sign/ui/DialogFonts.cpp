@@ -1,7 +1,7 @@
 #include "sign/ui/DialogFonts.h"
 
 #include "sign/plugin/FontHistory.h"
-#include "sign/ui/SignArt.h"
+#include "ui/dialogs/BrowseIcon.h"
 #include "sign/ui/WxSignDialogs.h"
 #include "ui/document/TextBridge.h"
 #include "util/Utility.h"
@@ -21,7 +21,7 @@ DialogFonts::DialogFonts(wxWindow* parent) : SignDialog(parent, "Fonts", wxSize(
     m_combo = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(300, -1), {},
                              wxCB_DROPDOWN, wxDefaultValidator, ControlNumber(5271));
     row->Add(m_combo, wxSizerFlags(1).CentreVertical());
-    auto* browse = new wxBitmapButton(this, wxID_ANY, SignArt::BrowseIcon(), wxDefaultPosition,
+    auto* browse = new wxBitmapButton(this, wxID_ANY, DialogArt::BrowseIcon(), wxDefaultPosition,
                                       wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator,
                                       ControlNumber(5272));
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });

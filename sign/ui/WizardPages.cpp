@@ -7,7 +7,7 @@
 #include "sign/ui/RichEdit.h"
 #include "sign/ui/RowListCtrl.h"
 #include "sign/ui/SignDialog.h"
-#include "sign/ui/SignArt.h"
+#include "ui/dialogs/BrowseIcon.h"
 #include "sign/ui/WxSignDialogs.h"
 #include "ui/dialogs/ExchangeControls.h"
 #include "ui/document/TextBridge.h"
@@ -74,7 +74,7 @@ WizardFont::WizardFont(wxWizard* wizard) : WizardPage(wizard, "VemraLumbra Resou
     SetName("1800");
     m_file = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, ControlNumber(1801));
-    auto* browse = new wxBitmapButton(this, wxID_ANY, SignArt::BrowseIcon(), wxDefaultPosition,
+    auto* browse = new wxBitmapButton(this, wxID_ANY, DialogArt::BrowseIcon(), wxDefaultPosition,
                                       wxDefaultSize, 0, wxDefaultValidator, ControlNumber(1802));
     auto* wait = new wxCheckBox(this, wxID_ANY, "Yes, wait for resources", wxDefaultPosition,
                                 wxDefaultSize, 0, wxDefaultValidator, ControlNumber(1113));

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/dialogs/BrowseIcon.h"
+
 #include <wx/bitmap.h>
 
 // The dialogs' own pictures, drawn in code.
 namespace DialogArt {
 
-// The browse button's picture: an open folder, 16 x 16.
-[[nodiscard]] wxBitmap BrowseIcon();
 // The Audio preview button's pictures, 16 x 16: a loudspeaker, silent (idle) or sounding
 // (playing).
 [[nodiscard]] wxBitmap PreviewIdleIcon();
