@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
+
 // The help hint flags of the program, kept in the "Hints" settings section and shared by every
 // document. `show` switches help hints on (1) or off (0); each other flag is 0 not due, 1 due,
 // 2 shown. The model only ever makes a flag due; the hint window and the Hints page do the rest.
@@ -7,6 +10,8 @@
 struct HintFlags {
     static constexpr int kFirstHelpHint = 500;
     static constexpr int kHelpHintCount = 10;
+    static constexpr int kDue = 1;
+    static constexpr int kShown = 2;
 
     int show = 1;
     int wizard = 0;
@@ -31,10 +36,33 @@ struct HintFlags {
     // The flag of help hint `helpId`; nullptr for an id that has none.
     [[nodiscard]] int* FlagFor(int helpId)
     {
-        int* const flags[kHelpHintCount] = {&wizard, &playing, &editing,   &event,
-                                            &action, &design,  &connect,   &condition,
-                                            &breakConnection,  &actionEdit};
+        return const_cast<int*>(static_cast<const HintFlags&>(*this).FlagFor(helpId));
+    }
+    [[nodiscard]] const int* FlagFor(int helpId) const
+    {
+        const int* const flags[kHelpHintCount] = {&wizard, &playing, &editing,   &event,
+                                                  &action, &design,  &connect,   &condition,
+                                                  &breakConnection,  &actionEdit};
         const int index = helpId - kFirstHelpHint;
         return index >= 0 && index < kHelpHintCount ? flags[index] : nullptr;
+    }
+
+    // The help hint a view asks for while help hints are on: its `introduction` until that has
+    // been shown, then the first of `afterwards` that is due.
+    [[nodiscard]] std::optional<int> HintToShow(int introduction,
+                                                std::initializer_list<int> afterwards = {}) const
+    {
+        if (show == 0) {
+            return std::nullopt;
+        }
+        if (const int* flag = FlagFor(introduction); flag && *flag != kShown) {
+            return introduction;
+        }
+        for (const int hint : afterwards) {
+            if (const int* flag = FlagFor(hint); flag && *flag == kDue) {
+                return hint;
+            }
+        }
+        return std::nullopt;
     }
 };

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kShownHint = 2;
-
 ChartPoint Offset(ChartPoint point, ChartSize by)
 {
     return {point.x + by.cx, point.y + by.cy};
@@ -369,22 +367,8 @@ void ChartEditor::Paste()
 
 std::optional<int> ChartEditor::HelpHintFor(const HintFlags& flags)
 {
-    if (flags.show == 0) {
-        return std::nullopt;
-    }
-    if (flags.design != kShownHint) {
-        return kDesignHint;
-    }
-    const std::pair<int, int> due[] = {{flags.connect, kConnectHint},
-                                       {flags.condition, kConditionHint},
-                                       {flags.breakConnection, kBreakHint},
-                                       {flags.actionEdit, kActionEditHint}};
-    for (const auto& [flag, hint] : due) {
-        if (flag == 1) {
-            return hint;
-        }
-    }
-    return std::nullopt;
+    return flags.HintToShow(kDesignHint,
+                            {kConnectHint, kConditionHint, kBreakHint, kActionEditHint});
 }
 
 void ChartEditor::Hover(ChartPoint point, ChartPoint screen)

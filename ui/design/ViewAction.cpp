@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kShownHint = 2;
 constexpr int kDragThreshold = 4;
 constexpr int kKeyboardMenuInset = 5;
 
@@ -292,7 +291,7 @@ void ViewAction::OnMotion(wxMouseEvent& event)
         return;
     }
     const HintFlags& flags = m_doc->GetServices().hints;
-    if (flags.show != 0 && !event.LeftIsDown() && flags.action != kShownHint) {
+    if (!event.LeftIsDown() && flags.HintToShow(kHelpHint)) {
         const wxPoint screen = ClientToScreen(event.GetPosition());
         m_hints.ShowHelpHint(kHelpHint, {screen.x, screen.y});
     }

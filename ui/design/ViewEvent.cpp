@@ -18,7 +18,6 @@ constexpr int kEventTitle = 2000;
 constexpr int kDescriptionTitle = 2001;
 constexpr int kEventExtra = 80;
 constexpr int kDescriptionExtra = 300;
-constexpr int kShownHint = 2;
 // Each row's picture is the chart mark (or a blank) beside the event's own picture.
 constexpr int kMarkedImage = 1;
 
@@ -169,7 +168,7 @@ void ViewEvent::OnMotion(wxMouseEvent& event)
         return;
     }
     const HintFlags& flags = m_doc->GetServices().hints;
-    if (flags.show != 0 && !event.LeftIsDown() && flags.event != kShownHint) {
+    if (!event.LeftIsDown() && flags.HintToShow(kHelpHint)) {
         const wxPoint screen = ClientToScreen(event.GetPosition());
         m_hints.ShowHelpHint(kHelpHint, {screen.x, screen.y});
     }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kShown = 2;
-constexpr int kDue = 1;
 constexpr int kWizardHint = 500;
 constexpr int kPlayingHint = 501;
 constexpr int kEditingHint = 502;
@@ -98,17 +96,5 @@ void PresentInput::OnChar(int code)
 
 std::optional<int> PresentInput::HelpHintFor(const HintFlags& flags)
 {
-    if (flags.show == 0) {
-        return std::nullopt;
-    }
-    if (flags.wizard != kShown) {
-        return kWizardHint;
-    }
-    if (flags.playing == kDue) {
-        return kPlayingHint;
-    }
-    if (flags.editing == kDue) {
-        return kEditingHint;
-    }
-    return std::nullopt;
+    return flags.HintToShow(kWizardHint, {kPlayingHint, kEditingHint});
 }
