@@ -13,7 +13,7 @@ wxSizer* DelaySlider::Build(wxWindow& parent, int sliderNumber, int figureNumber
 {
     m_slider = new wxSlider(&parent, wxID_ANY, 0, 0, 500, wxDefaultPosition, wxSize(260, -1),
                             wxSL_HORIZONTAL | wxSL_AUTOTICKS | wxSL_TOP, wxDefaultValidator,
-                            ControlNumber(sliderNumber));
+                            ControlName(sliderNumber));
     m_slider->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) {
         m_figure->SetLabel(wxString::Format("%d", m_slider->GetValue()));
     });
@@ -28,7 +28,7 @@ wxSizer* DelaySlider::Build(wxWindow& parent, int sliderNumber, int figureNumber
     // GTK draws no border around a label: the sunken frame is a panel's.
     auto* frame = new wxPanel(&parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
     m_figure = new wxStaticText(frame, wxID_ANY, "0", wxDefaultPosition, wxSize(60, -1),
-                                wxST_NO_AUTORESIZE, ControlNumber(figureNumber));
+                                wxST_NO_AUTORESIZE, ControlName(figureNumber));
     auto* inside = new wxBoxSizer(wxHORIZONTAL);
     inside->Add(m_figure, wxSizerFlags().Border(wxALL, 2));
     frame->SetSizer(inside);

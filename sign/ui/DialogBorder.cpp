@@ -30,10 +30,10 @@ DialogBorder::DialogBorder(wxWindow* parent) : SignDialog(parent, "Border", wxSi
     row->Add(new wxStaticText(this, wxID_ANY, "&Width:"),
              wxSizerFlags().CentreVertical().Border(wxRIGHT, 6));
     auto* width = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(60, -1), 0,
-                                 wxDefaultValidator, ControlNumber(1410));
+                                 wxDefaultValidator, ControlName(1410));
     row->Add(width, wxSizerFlags().CentreVertical());
     row->AddStretchSpacer();
-    auto* button = new ColorButton(this, ControlNumber(1401), Units(wxSize(50, 38)));
+    auto* button = new ColorButton(this, ControlName(1401), Units(wxSize(50, 38)));
     button->Bind(wxEVT_BUTTON, [button](wxCommandEvent&) { ChooseColor(*button); });
     row->Add(button);
     Exchange().AddInt(Access(*width, *width), m_width, {1, 50});
@@ -59,7 +59,7 @@ wxSizer* DialogBorder::MakeEdges()
                  {1409, "&Bottom", &m_bottom}};
     for (const auto& b : boxes) {
         auto* check = new wxCheckBox(box, wxID_ANY, b.label, wxDefaultPosition, wxDefaultSize, 0,
-                                     wxDefaultValidator, ControlNumber(b.number));
+                                     wxDefaultValidator, ControlName(b.number));
         edges->Add(check, wxSizerFlags().Border(wxALL, 3));
         Exchange().Add(CheckField(*check, *b.flag));
     }
@@ -72,7 +72,7 @@ wxSizer* DialogBorder::MakeStyles()
     wxStaticBox* box = styles->GetStaticBox();
     auto radio = [&](int number, const char* label, long style) {
         auto* button = new wxRadioButton(box, wxID_ANY, label, wxDefaultPosition, wxDefaultSize,
-                                         style, wxDefaultValidator, ControlNumber(number));
+                                         style, wxDefaultValidator, ControlName(number));
         styles->Add(button, wxSizerFlags().Border(wxALL, 3));
         return button;
     };

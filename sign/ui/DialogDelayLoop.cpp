@@ -15,13 +15,13 @@ DialogDelayLoop::DialogDelayLoop(wxWindow* parent)
     auto* loop = new wxStaticBoxSizer(wxHORIZONTAL, this, "Loop");
     wxStaticBox* box = loop->GetStaticBox();
     m_continuouslyBox = new wxCheckBox(box, wxID_ANY, "&Continuously", wxDefaultPosition,
-                                       wxDefaultSize, 0, wxDefaultValidator, ControlNumber(1202));
+                                       wxDefaultSize, 0, wxDefaultValidator, ControlName(1202));
     loop->Add(m_continuouslyBox, wxSizerFlags().CentreVertical().Border(wxALL, 4));
     loop->AddStretchSpacer();
     loop->Add(new wxStaticText(box, wxID_ANY, "&Times:"),
               wxSizerFlags().CentreVertical().Border(wxALL, 4));
     m_timesField = new wxTextCtrl(box, wxID_ANY, "", wxDefaultPosition, wxSize(60, -1), 0,
-                                  wxDefaultValidator, ControlNumber(1201));
+                                  wxDefaultValidator, ControlName(1201));
     loop->Add(m_timesField, wxSizerFlags().CentreVertical().Border(wxALL, 4));
     m_continuouslyBox->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         m_continuously = m_continuouslyBox->GetValue() ? 1 : 0;

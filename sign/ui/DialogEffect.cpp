@@ -30,10 +30,10 @@ DialogEffect::DialogEffect(Sign& sign, wxWindow* parent, std::string script, int
 {
     SetName("1000");
     m_forever = new wxCheckBox(this, wxID_ANY, "Loop &Indefinately", wxDefaultPosition,
-                               wxDefaultSize, 0, wxDefaultValidator, ControlNumber(1001));
+                               wxDefaultSize, 0, wxDefaultValidator, ControlName(1001));
     auto* loopsLabel = new wxStaticText(this, wxID_ANY, "&Loops:");
     m_loops = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                             Units(wxSize(40, 12)), 0, wxDefaultValidator, ControlNumber(1002));
+                             Units(wxSize(40, 12)), 0, wxDefaultValidator, ControlName(1002));
     auto* textLabel = new wxStaticText(this, wxID_ANY, "Text:");
     m_editor = std::make_unique<EffectEditor>(
         this, sign, EffectEditorNames{1009, 1007, 1005, 1006, 1008, 1003, 1004, "&Add", "&Remove"});

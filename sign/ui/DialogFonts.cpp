@@ -19,11 +19,11 @@ DialogFonts::DialogFonts(wxWindow* parent) : SignDialog(parent, "Fonts", wxSize(
     row->Add(new wxStaticText(this, wxID_ANY, "&File:"),
              wxSizerFlags().CentreVertical().Border(wxRIGHT, 6));
     m_combo = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(300, -1), {},
-                             wxCB_DROPDOWN, wxDefaultValidator, ControlNumber(5271));
+                             wxCB_DROPDOWN, wxDefaultValidator, ControlName(5271));
     row->Add(m_combo, wxSizerFlags(1).CentreVertical());
     auto* browse = new wxBitmapButton(this, wxID_ANY, DialogArt::BrowseIcon(), wxDefaultPosition,
                                       wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator,
-                                      ControlNumber(5272));
+                                      ControlName(5272));
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });
     row->Add(browse, wxSizerFlags().CentreVertical().Border(wxLEFT, 4));
     Exchange().AddText(Access(*m_combo, *m_combo), m_file);

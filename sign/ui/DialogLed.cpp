@@ -22,7 +22,7 @@ DialogLed::DialogLed(wxWindow* parent) : SignDialog(parent, "LED", wxSize(190, 1
     for (const auto& choice : choices) {
         buttons.push_back(new wxRadioButton(box, wxID_ANY, choice.label, wxDefaultPosition,
                                             wxDefaultSize, buttons.empty() ? wxRB_GROUP : 0,
-                                            wxDefaultValidator, ControlNumber(choice.number)));
+                                            wxDefaultValidator, ControlName(choice.number)));
         styles->Add(buttons.back(), wxSizerFlags().Border(wxALL, 3));
     }
     Exchange().Add(RadioField(buttons, m_style));
@@ -30,7 +30,7 @@ DialogLed::DialogLed(wxWindow* parent) : SignDialog(parent, "LED", wxSize(190, 1
     auto* colour = new wxBoxSizer(wxHORIZONTAL);
     colour->Add(new wxStaticText(this, wxID_ANY, "&Off Color:"),
                 wxSizerFlags().CentreVertical().Border(wxRIGHT, 6));
-    auto* button = new ColorButton(this, ControlNumber(1504), Units(wxSize(50, 40)));
+    auto* button = new ColorButton(this, ControlName(1504), Units(wxSize(50, 40)));
     button->Bind(wxEVT_BUTTON, [button](wxCommandEvent&) { ChooseColor(*button); });
     Exchange().Add(ColorField(*button, m_offColor));
     colour->Add(button);

@@ -15,7 +15,7 @@ DialogUrl::DialogUrl(wxWindow* parent)
     row->Add(new wxStaticText(this, wxID_ANY, "&URL:"),
              wxSizerFlags().CentreVertical().Border(wxRIGHT, 6));
     auto* address = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1), 0,
-                                   wxDefaultValidator, ControlNumber(1301));
+                                   wxDefaultValidator, ControlName(1301));
     row->Add(address, wxSizerFlags(1).CentreVertical());
     m_field = address;
     Exchange().AddText(Access(*address, *address), m_address);

@@ -85,26 +85,26 @@ EffectEditor::EffectEditor(wxWindow* parent, Sign& sign, const EffectEditorNames
     : m_parent(parent), m_sign(sign)
 {
     const wxSize dialogUnits = parent->ConvertDialogToPixels(wxSize(149, 16));
-    m_box = new RichEditBox(parent, ControlNumber(names.box), dialogUnits);
+    m_box = new RichEditBox(parent, ControlName(names.box), dialogUnits);
     m_attributes = new wxButton(parent, wxID_ANY, ">", wxDefaultPosition,
                                 wxDefaultSize, wxBU_EXACTFIT,
-                                wxDefaultValidator, ControlNumber(names.attributes));
+                                wxDefaultValidator, ControlName(names.attributes));
     m_effect = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                            wxDefaultValidator, ControlNumber(names.effect));
+                            wxDefaultValidator, ControlName(names.effect));
     for (int id = 0; id < kEffectCount; ++id) {
         m_effect->Append(ToWx(EffectScript::DisplayName(id)));
     }
     m_parameters = new wxButton(parent, wxID_ANY, "...", wxDefaultPosition,
                                 wxDefaultSize, wxBU_EXACTFIT,
-                                wxDefaultValidator, ControlNumber(names.parameters));
-    m_rows = new RowListCtrl(parent, ControlNumber(names.rows), wxDefaultPosition, wxDefaultSize);
+                                wxDefaultValidator, ControlName(names.parameters));
+    m_rows = new RowListCtrl(parent, ControlName(names.rows), wxDefaultPosition, wxDefaultSize);
     m_rows->AppendColumn("Text", 110);
     m_rows->AppendColumn("Effect", 90);
     m_rows->AppendColumn("Alignment", 80);
     m_add = new wxButton(parent, wxID_ANY, names.addLabel, wxDefaultPosition, wxDefaultSize, 0,
-                         wxDefaultValidator, ControlNumber(names.add));
+                         wxDefaultValidator, ControlName(names.add));
     m_remove = new wxButton(parent, wxID_ANY, names.removeLabel, wxDefaultPosition,
-                            wxDefaultSize, 0, wxDefaultValidator, ControlNumber(names.remove));
+                            wxDefaultSize, 0, wxDefaultValidator, ControlName(names.remove));
 
     m_rows->Bind(wxEVT_LIST_ITEM_SELECTED, &EffectEditor::OnRowSelected, this);
     m_effect->Bind(wxEVT_CHOICE, &EffectEditor::OnEffectChosen, this);

@@ -89,8 +89,3 @@ bool SignDialog::ReadFields()
         SignMessageBox(this, refusal.text, wxICON_EXCLAMATION);
     });
 }
-
-wxString ControlNumber(int number)
-{
-    return wxString::Format("%d", number);
-}

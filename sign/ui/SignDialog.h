@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataExchange.h"
+#include "ui/dialogs/ExchangeControls.h"
 
 #include <memory>
 #include <string>
@@ -49,7 +50,3 @@ private:
     std::vector<std::unique_ptr<TextEntryAccess>> m_accesses;
     wxSize m_templateSize;
 };
-
-// A control's window name: the number the dialog templates give it, so that tests and help find
-// it (the numbers themselves would collide with wx's own ids).
-[[nodiscard]] wxString ControlNumber(int number);

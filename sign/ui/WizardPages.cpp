@@ -73,11 +73,11 @@ WizardFont::WizardFont(wxWizard* wizard) : WizardPage(wizard, "VemraLumbra Resou
 {
     SetName("1800");
     m_file = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                            wxDefaultValidator, ControlNumber(1801));
+                            wxDefaultValidator, ControlName(1801));
     auto* browse = new wxBitmapButton(this, wxID_ANY, DialogArt::BrowseIcon(), wxDefaultPosition,
-                                      wxDefaultSize, 0, wxDefaultValidator, ControlNumber(1802));
+                                      wxDefaultSize, 0, wxDefaultValidator, ControlName(1802));
     auto* wait = new wxCheckBox(this, wxID_ANY, "Yes, wait for resources", wxDefaultPosition,
-                                wxDefaultSize, 0, wxDefaultValidator, ControlNumber(1113));
+                                wxDefaultSize, 0, wxDefaultValidator, ControlName(1113));
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });
     Exchange().AddText(Access(*m_file), m_fontFile);
     Exchange().Add(CheckField(*wait, m_wait));
@@ -138,12 +138,12 @@ WizardLed::WizardLed(wxWizard* wizard) : WizardPage(wizard, "VemraLumbra LED Sty
         buttons.push_back(new wxRadioButton(box->GetStaticBox(), wxID_ANY, labels[i],
                                             wxDefaultPosition, wxDefaultSize,
                                             i == 0 ? wxRB_GROUP : 0, wxDefaultValidator,
-                                            ControlNumber(1901 + i)));
+                                            ControlName(1901 + i)));
         box->Add(buttons.back(), wxSizerFlags().Border(wxALL, 3));
     }
     Exchange().Add(RadioField(buttons, m_style));
-    m_off = new ColorButton(this, ControlNumber(1905), ConvertDialogToPixels(wxSize(50, 40)));
-    m_background = new ColorButton(this, ControlNumber(1904), ConvertDialogToPixels(wxSize(50, 41)));
+    m_off = new ColorButton(this, ControlName(1905), ConvertDialogToPixels(wxSize(50, 40)));
+    m_background = new ColorButton(this, ControlName(1904), ConvertDialogToPixels(wxSize(50, 41)));
     for (ColorButton* button : {m_off, m_background}) {
         button->Bind(wxEVT_BUTTON, [button](wxCommandEvent&) { ChooseColor(*button); });
     }
@@ -192,15 +192,15 @@ WizardBorder::WizardBorder(wxWizard* wizard) : WizardPage(wizard, "VemraLumbra B
         buttons.push_back(new wxRadioButton(box->GetStaticBox(), wxID_ANY, label,
                                             wxDefaultPosition, wxDefaultSize,
                                             buttons.empty() ? wxRB_GROUP : 0, wxDefaultValidator,
-                                            ControlNumber(number)));
+                                            ControlName(number)));
         box->Add(buttons.back(), wxSizerFlags().Border(wxALL, 3));
     }
     Exchange().Add(RadioField(buttons, m_button));
     auto* width = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                  ConvertDialogToPixels(wxSize(30, 12)), 0, wxDefaultValidator,
-                                 ControlNumber(1704));
+                                 ControlName(1704));
     Exchange().AddInt(Access(*width), m_width, kBorderWidths);
-    m_color = new ColorButton(this, ControlNumber(1705), ConvertDialogToPixels(wxSize(50, 38)));
+    m_color = new ColorButton(this, ControlName(1705), ConvertDialogToPixels(wxSize(50, 38)));
     m_color->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseColor(*m_color); });
 
     auto* thickness = new wxBoxSizer(wxHORIZONTAL);

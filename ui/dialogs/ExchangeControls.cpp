@@ -149,3 +149,8 @@ void FillCombo(const HistoryList& history, wxComboBox& combo)
     }
     combo.ChangeValue(text);
 }
+
+wxString ControlName(int number)
+{
+    return wxString::Format("%d", number);
+}

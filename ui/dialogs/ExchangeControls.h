@@ -2,6 +2,8 @@
 
 #include "platform/ExchangeField.h"
 
+#include <wx/string.h>
+
 #include <memory>
 #include <vector>
 
@@ -50,3 +52,7 @@ private:
 
 // Appends the history's entries to the combo's list; its edit text stays as it was.
 void FillCombo(const HistoryList& history, wxComboBox& combo);
+
+// A control's name is the number the dialog templates give it, so that tests and help find it
+// (the numbers themselves collide with wx's own ids). The program's and the sign's dialogs both.
+[[nodiscard]] wxString ControlName(int number);

@@ -78,8 +78,3 @@ bool ReadExchange(const DataExchange& exchange, MessageService& messages)
             {refusal.messageId, refusal.text, MessageButtons::Ok, MessageIcon::Exclamation});
     });
 }
-
-wxString ControlName(int number)
-{
-    return wxString::Format("%d", number);
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataExchange.h"
+#include "ui/dialogs/ExchangeControls.h"
 #include "ui/wx/WxMessageService.h"
 
 #include <wx/dialog.h>
@@ -57,7 +58,3 @@ private:
 // Reads `exchange` into its carried values; the first refused field is said in a message box
 // and keeps the dialog open: false.
 [[nodiscard]] bool ReadExchange(const DataExchange& exchange, MessageService& messages);
-
-// A control's name is the number the program has always given it, so that tests and help find
-// it (the numbers themselves collide with wx's own ids).
-[[nodiscard]] wxString ControlName(int number);
