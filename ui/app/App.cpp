@@ -207,6 +207,7 @@ void App::QuitCleanly()
 bool App::OnInit()
 {
     FontWarmUp::Start();
+    m_pictureLoaderWarmUp.Start();
     // What a killed run left in the temporary folder goes before this run makes its own.
     static_cast<void>(TemporaryFile::RemoveLeftovers());
     // The session's end (SIGTERM) and Ctrl+C in a terminal (SIGINT) quit as closing the main
@@ -250,13 +251,14 @@ bool App::OnInit()
     m_frame->Refresh();
     m_frame->Update();
     m_hintWindow->Create(*m_frame, m_frame->GetHelp());
-    // The sound output is checked once the window is up, and beside the window: opening and
-    // closing it takes longer than all the rest of the start-up, and nothing plays before the
-    // event loop runs.
-    CallAfter([this] { m_parts->audio.StartUpInBackground(m_parts->messages, m_parts->poster); });
     // Once the event loop runs: a modal loop inside the start-up would lay the dialog out
     // before the main window has its size, and show neither rightly.
     CallAfter([this] { ShowTipAtStartup(); });
+    // The sound output is checked once the window is up, and beside the window: opening and
+    // closing it takes longer than all the rest of the start-up, and nothing plays before the
+    // event loop runs. After the tip of the day has been laid out (this runs in its loop): the
+    // check loads the sound libraries, and while it does the tip could load nothing itself.
+    CallAfter([this] { m_parts->audio.StartUpInBackground(m_parts->messages, m_parts->poster); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/document/HintFlags.h"
 #include "ui/app/AppSettings.h"
+#include "ui/app/PictureLoaderWarmUp.h"
 #include "ui/app/Splash.h"
 #include "ui/app/StartupCommandLine.h"
 #include "ui/app/ToolsMenu.h"
@@ -97,6 +98,8 @@ private:
     // The active window's menus, for the user level.
     void RefreshMenus();
 
+    // Its thread ends on its own; it is joined when the application object goes.
+    PictureLoaderWarmUp m_pictureLoaderWarmUp;
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<DocManager> m_docManager;
     std::unique_ptr<HintWindow> m_hintWindow;

@@ -153,21 +153,26 @@ private:
     bool m_answered = false;
 };
 
-// Seconds from the start of `program` until its main window was mapped and had answered every
-// ping of the probe; that time is taken as the mapping plus the probe's longest wait for an
-// answer, so the probe's own schedule does not count. Negative on failure.
-double TimeToReady(const char* program)
+struct Startup {
+    double mapped = -1; // seconds from the start until the main window was mapped
+    double ready = -1;  // the same until it had answered every ping of the probe
+};
+
+// The start of `program` until its main window was mapped and had answered every ping of the
+// probe; readiness is taken as the mapping plus the probe's longest wait for an answer, so the
+// probe's own schedule does not count. Negative on failure.
+Startup TimeToReady(const char* program)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
-        return -1;
+        return {};
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     char folder[] = "/tmp/lumbra-startup-XXXXXX";
     if (!mkdtemp(folder)) {
         XCloseDisplay(display);
-        return -1;
+        return {};
     }
     std::vector<char*> environment = Environment(folder);
     char* arguments[] = {const_cast<char*>(program), nullptr};
@@ -175,12 +180,12 @@ double TimeToReady(const char* program)
     pid_t child = 0;
     if (posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()) != 0) {
         XCloseDisplay(display);
-        return -1;
+        return {};
     }
-    double seconds = -1;
+    Startup seconds;
     std::optional<ReadinessProbe> probe;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    while (seconds < 0 && Clock::now() - start < std::chrono::milliseconds(kTimeoutMilliseconds)) {
+    while (seconds.ready < 0 && Clock::now() - start < std::chrono::milliseconds(kTimeoutMilliseconds)) {
         bool over = false;
         if (!XPending(display) && poll(&connection, 1, 1) <= 0) {
             over = probe && probe->Poll();
@@ -189,12 +194,13 @@ double TimeToReady(const char* program)
             XNextEvent(display, &event);
             if (!probe && IsMainWindowMap(display, event)) {
                 probe.emplace(display, event.xmap.window, Clock::now());
+                seconds.mapped = std::chrono::duration<double>(Clock::now() - start).count();
             } else if (probe) {
                 over = probe->Take(event);
             }
         }
         if (over) {
-            seconds = std::chrono::duration<double>(probe->Ready() - start).count();
+            seconds.ready = std::chrono::duration<double>(probe->Ready() - start).count();
         }
     }
     kill(child, SIGKILL);
@@ -216,8 +222,10 @@ double Median(std::vector<double> values)
 void PairedStartup(benchmark::State& state)
 {
     for (auto _ : state) {
-        const double minimal = TimeToReady(MINIMAL_PROGRAM);
-        const double lumbra = TimeToReady(LUMBRA_PROGRAM);
+        const Startup minimalStartup = TimeToReady(MINIMAL_PROGRAM);
+        const Startup lumbraStartup = TimeToReady(LUMBRA_PROGRAM);
+        const double minimal = minimalStartup.ready;
+        const double lumbra = lumbraStartup.ready;
         if (minimal < 0 || lumbra < 0) {
             state.SkipWithError("a program showed no window or never answered (is a display there?)");
             return;
@@ -226,6 +234,8 @@ void PairedStartup(benchmark::State& state)
         g_seconds["minimal"].push_back(minimal);
         g_seconds["lumbra"].push_back(lumbra);
         g_seconds["ratio"].push_back(lumbra / minimal);
+        g_seconds["minimal mapped"].push_back(minimalStartup.mapped);
+        g_seconds["lumbra mapped"].push_back(lumbraStartup.mapped);
     }
     state.counters["minimal_ms"] =
         benchmark::Counter(Median(g_seconds["minimal"]) * 1000);
@@ -246,6 +256,10 @@ int main(int argc, char** argv)
                     "project %.1f ms, median ratio of the pairs %.2f (goal: at most 1.30)\n",
                     Median(g_seconds["minimal"]) * 1000, Median(g_seconds["lumbra"]) * 1000,
                     Median(g_seconds["ratio"]));
+        std::printf("of which until the main window was mapped: minimal frame %.1f ms, lumbra "
+                    "%.1f ms\n",
+                    Median(g_seconds["minimal mapped"]) * 1000,
+                    Median(g_seconds["lumbra mapped"]) * 1000);
     }
     return 0;
 }

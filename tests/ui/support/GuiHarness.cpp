@@ -1,5 +1,6 @@
 #include "ui/support/GuiHarness.h"
 
+#include "ui/app/ToolkitSetup.h"
 #include "ui/document/TextBridge.h"
 #include "ui/support/ProgramRun.h"
 
@@ -199,6 +200,8 @@ int RunTestsInApplication(std::vector<std::string> arguments, const std::functio
     }
     pointers.push_back(nullptr);
     int count = static_cast<int>(arguments.size());
+    // The toolkit as the program's entry sets it up.
+    ToolkitSetup::SkipOpenGl();
     if (!wxEntryStart(count, pointers.data())) {
         return 1;
     }
