@@ -256,8 +256,9 @@ bool App::OnInit()
     CallAfter([this] { ShowTipAtStartup(); });
     // The sound output is checked once the window is up, and beside the window: opening and
     // closing it takes longer than all the rest of the start-up, and nothing plays before the
-    // event loop runs. After the tip of the day has been laid out (this runs in its loop): the
-    // check loads the sound libraries, and while it does the tip could load nothing itself.
+    // event loop runs. It starts once the tip of the day is up (this runs in the tip's loop):
+    // while the check loads the sound libraries no other library can be loaded, and the tip's
+    // first show loads one.
     CallAfter([this] { m_parts->audio.StartUpInBackground(m_parts->messages, m_parts->poster); });
     return true;
 }
@@ -343,10 +344,14 @@ void App::ShowTipAtStartup()
         IsScheduledForDestruction(m_frame)) {
         return;
     }
-    TipDialog dialog(m_frame, GetSettings(), TipDialog::ProgramTipsPath());
-    if (dialog.GetShowAtStartUp()) {
-        static_cast<void>(dialog.ShowModal());
+    if (!TipDialog::ShowsAtStartUp(GetSettings())) {
+        // Unseen, the tip is still read, so that the next one shown is the one after it; its
+        // window is not built, which would only slow the start.
+        TipDialog::PassOverTip(GetSettings(), TipDialog::ProgramTipsPath(), m_parts->messages);
+        return;
     }
+    TipDialog dialog(m_frame, GetSettings(), TipDialog::ProgramTipsPath());
+    static_cast<void>(dialog.ShowModal());
 }
 
 int App::FilterEvent(wxEvent& event)

@@ -18,16 +18,21 @@ namespace {
 constexpr int kTipWidth = 360;
 constexpr int kTipLines = 5;
 
+void ReportUnreadable(const TipsFile& file, MessageService& messages)
+{
+    if (file.GetStatus() == TipsFile::Status::CannotRead) {
+        messages.Show(Str::TipsFileTrouble, {}, MessageButtons::Ok, MessageIcon::None);
+    }
+}
+
 } // namespace
 
 TipDialog::TipDialog(wxWindow* parent, Settings& settings, const std::string& path)
     : ExchangeDialog(parent, "Tip Of The Day"), m_settings(settings),
-      m_showAtStartUp(settings.GetInt("Tip", "StartUp", 0) == 0), m_file(settings, path)
+      m_showAtStartUp(ShowsAtStartUp(settings)), m_file(settings, path)
 {
     TakeTip();
-    if (m_file.GetStatus() == TipsFile::Status::CannotRead) {
-        Messages().Show(Str::TipsFileTrouble, {}, MessageButtons::Ok, MessageIcon::None);
-    }
+    ReportUnreadable(m_file, Messages());
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     body->Add(new wxStaticBitmap(this, wxID_ANY, DialogArt::SideBandPicture()));
     body->Add(MakeTipPanel(), wxSizerFlags(1).Expand().Border(wxLEFT, 10));
@@ -51,6 +56,17 @@ TipDialog::TipDialog(wxWindow* parent, Settings& settings, const std::string& pa
     SetSizerAndFit(column);
     CentreOnParent();
     ShowFields();
+}
+
+bool TipDialog::ShowsAtStartUp(Settings& settings)
+{
+    return settings.GetInt("Tip", "StartUp", 0) == 0;
+}
+
+void TipDialog::PassOverTip(Settings& settings, const std::string& path, MessageService& messages)
+{
+    const TipsFile file(settings, path);
+    ReportUnreadable(file, messages);
 }
 
 std::string TipDialog::ProgramTipsPath()

@@ -18,6 +18,11 @@ public:
 
     // Whether the tip is to be shown at start-up ("Tip"/"StartUp" is 0).
     [[nodiscard]] bool GetShowAtStartUp() const { return m_showAtStartUp; }
+    [[nodiscard]] static bool ShowsAtStartUp(Settings& settings);
+
+    // What making the dialog does to the tips file, without the window: the next tip is read
+    // and the stored position moves on past it. For a start-up that does not show the tip.
+    static void PassOverTip(Settings& settings, const std::string& path, MessageService& messages);
     [[nodiscard]] const std::string& GetTipText() const { return m_tipText; }
 
     // The tips file beside the program.

@@ -7,8 +7,11 @@
 // still busy is not ready yet. Both sides then are ended. Each runs with an empty settings
 // folder of its own and on SDL's dummy sound driver, so neither the user's settings nor a
 // missing sound device change what it does: the program starts as it does the first time a
-// user starts it, with nothing of its start-up switched off for the measurement, and the
-// minimal program shows its frame and nothing else.
+// user starts it (first_start: splash and tip of the day), or as it does once the user has
+// unticked the tip (tip_unticked), with nothing of its start-up switched off for the
+// measurement, and the minimal program shows its frame and nothing else. The program tells GTK
+// to skip its OpenGL set-up (ToolkitSetup); the minimal program, a plain wx program, does not:
+// run with GDK_GL=disable to compare both without it.
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +40,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kTimeoutMilliseconds = 20000;
 
+// Seconds by start and measure ("first_start/ratio").
 std::map<std::string, std::vector<double>> g_seconds;
+std::vector<std::string> g_starts;
 
 std::vector<char*> Environment(const std::string& configHome)
 {
@@ -161,7 +166,7 @@ struct Startup {
 // The start of `program` until its main window was mapped and had answered every ping of the
 // probe; readiness is taken as the mapping plus the probe's longest wait for an answer, so the
 // probe's own schedule does not count. Negative on failure.
-Startup TimeToReady(const char* program)
+Startup TimeToReady(const char* program, const std::string& settings)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -173,6 +178,16 @@ Startup TimeToReady(const char* program)
     if (!mkdtemp(folder)) {
         XCloseDisplay(display);
         return {};
+    }
+    if (!settings.empty()) {
+        const std::filesystem::path file =
+            std::filesystem::path(folder) / "VemraLumbra" / "VemraLumbra.conf";
+        std::filesystem::create_directories(file.parent_path());
+        std::FILE* stream = std::fopen(file.c_str(), "w");
+        if (stream) {
+            std::fputs(settings.c_str(), stream);
+            std::fclose(stream);
+        }
     }
     std::vector<char*> environment = Environment(folder);
     char* arguments[] = {const_cast<char*>(program), nullptr};
@@ -218,31 +233,36 @@ double Median(std::vector<double> values)
 
 // Each iteration starts the minimal program and then the program under test, so that both meet
 // the machine in the same state; the iteration time is the program's, the counters compare.
-// Run with --benchmark_repetitions=5; the line printed at the end takes the medians over all.
-void PairedStartup(benchmark::State& state)
+// Run with --benchmark_repetitions=5; the lines printed at the end take the medians over all.
+// `settings` is what the program's settings file holds before it starts.
+void PairedStartup(benchmark::State& state, const char* start, const char* settings)
 {
+    const std::string key = std::string(start) + "/";
+    if (std::find(g_starts.begin(), g_starts.end(), start) == g_starts.end()) {
+        g_starts.emplace_back(start);
+    }
     for (auto _ : state) {
-        const Startup minimalStartup = TimeToReady(MINIMAL_PROGRAM);
-        const Startup lumbraStartup = TimeToReady(LUMBRA_PROGRAM);
-        const double minimal = minimalStartup.ready;
-        const double lumbra = lumbraStartup.ready;
-        if (minimal < 0 || lumbra < 0) {
+        const Startup minimal = TimeToReady(MINIMAL_PROGRAM, "");
+        const Startup lumbra = TimeToReady(LUMBRA_PROGRAM, settings);
+        if (minimal.ready < 0 || lumbra.ready < 0) {
             state.SkipWithError("a program showed no window or never answered (is a display there?)");
             return;
         }
-        state.SetIterationTime(lumbra);
-        g_seconds["minimal"].push_back(minimal);
-        g_seconds["lumbra"].push_back(lumbra);
-        g_seconds["ratio"].push_back(lumbra / minimal);
-        g_seconds["minimal mapped"].push_back(minimalStartup.mapped);
-        g_seconds["lumbra mapped"].push_back(lumbraStartup.mapped);
+        state.SetIterationTime(lumbra.ready);
+        g_seconds[key + "minimal"].push_back(minimal.ready);
+        g_seconds[key + "lumbra"].push_back(lumbra.ready);
+        g_seconds[key + "ratio"].push_back(lumbra.ready / minimal.ready);
+        g_seconds[key + "minimal mapped"].push_back(minimal.mapped);
+        g_seconds[key + "lumbra mapped"].push_back(lumbra.mapped);
     }
-    state.counters["minimal_ms"] =
-        benchmark::Counter(Median(g_seconds["minimal"]) * 1000);
-    state.counters["ratio"] = benchmark::Counter(Median(g_seconds["ratio"]));
+    state.counters["minimal_ms"] = benchmark::Counter(Median(g_seconds[key + "minimal"]) * 1000);
+    state.counters["ratio"] = benchmark::Counter(Median(g_seconds[key + "ratio"]));
 }
 
-BENCHMARK(PairedStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(PairedStartup, first_start, "first_start", "")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(PairedStartup, tip_unticked, "tip_unticked", "[Tip]\nStartUp=1\n")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace
 
@@ -251,15 +271,18 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!g_seconds["ratio"].empty()) {
-        std::printf("median start-up to ready for input: minimal frame %.1f ms, lumbra with a new "
-                    "project %.1f ms, median ratio of the pairs %.2f (goal: at most 1.30)\n",
-                    Median(g_seconds["minimal"]) * 1000, Median(g_seconds["lumbra"]) * 1000,
-                    Median(g_seconds["ratio"]));
-        std::printf("of which until the main window was mapped: minimal frame %.1f ms, lumbra "
-                    "%.1f ms\n",
-                    Median(g_seconds["minimal mapped"]) * 1000,
-                    Median(g_seconds["lumbra mapped"]) * 1000);
+    for (const std::string& start : g_starts) {
+        const std::string key = start + "/";
+        if (g_seconds[key + "ratio"].empty()) {
+            continue;
+        }
+        std::printf("%s: median start-up to ready for input: minimal frame %.1f ms, lumbra with a "
+                    "new project %.1f ms, median ratio of the pairs %.2f (goal: at most 1.30); "
+                    "mapped at %.1f and %.1f ms\n",
+                    start.c_str(), Median(g_seconds[key + "minimal"]) * 1000,
+                    Median(g_seconds[key + "lumbra"]) * 1000, Median(g_seconds[key + "ratio"]),
+                    Median(g_seconds[key + "minimal mapped"]) * 1000,
+                    Median(g_seconds[key + "lumbra mapped"]) * 1000);
     }
     return 0;
 }

@@ -1,24 +1,29 @@
 // The program as a process: what it does when the session ends it (SIGTERM) or Ctrl+C in a
-// terminal interrupts it (SIGINT), and what it clears away when it starts. Needs a display
-// (run under xvfb-run, as the whole suite is).
+// terminal interrupts it (SIGINT), what it clears away when it starts, and the tip of the day at
+// a start that does not show it. Needs a display (run under xvfb-run, as the whole suite is).
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <iterator>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <X11/Xlib.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class QuitTest : public ::testing::TestWithParam<int> {
+class ProgramProcessTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -67,8 +72,56 @@ protected:
         return child;
     }
 
+    // Ends the program with `signal` and waits for it; false when it did not end.
+    static bool EndProgram(pid_t program, int signal, int& status)
+    {
+        kill(program, signal);
+        pid_t ended = 0;
+        for (int i = 0; i < 400 && ended == 0; ++i) {
+            ended = waitpid(program, &status, WNOHANG);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (ended == 0) {
+            kill(program, SIGKILL);
+            waitpid(program, &status, 0);
+        }
+        return ended != 0;
+    }
+
+    fs::path Settings() const { return m_folder / "config" / "VemraLumbra" / "VemraLumbra.conf"; }
+
     fs::path m_folder;
 };
+
+class QuitTest : public ProgramProcessTest, public ::testing::WithParamInterface<int> {};
+
+// The names of the top-level windows on the display (without a window manager, the children
+// of the root).
+std::vector<std::string> TopLevelNames(Display* display)
+{
+    std::vector<std::string> names;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i) {
+            char* name = nullptr;
+            if (XFetchName(display, children[i], &name) && name) {
+                names.emplace_back(name);
+                XFree(name);
+            }
+        }
+        XFree(children);
+    }
+    return names;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& start)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return name.starts_with(start); });
+}
 
 TEST_P(QuitTest, ClearsWhatAKilledRunLeftAndQuitsCleanlyOnTheSignal)
 {
@@ -82,23 +135,48 @@ TEST_P(QuitTest, ClearsWhatAKilledRunLeftAndQuitsCleanlyOnTheSignal)
     EXPECT_FALSE(fs::exists(leftover));
     // Long enough for the event loop to run, whenever the signal arrives it must end the run.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    kill(program, GetParam());
     int status = 0;
-    pid_t ended = 0;
-    for (int i = 0; i < 400 && ended == 0; ++i) {
-        ended = waitpid(program, &status, WNOHANG);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (ended == 0) {
-        kill(program, SIGKILL);
-        waitpid(program, &status, 0);
-        FAIL() << "the program did not quit";
-    }
+    ASSERT_TRUE(EndProgram(program, GetParam(), status)) << "the program did not quit";
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     // A clean quit writes the settings back.
-    EXPECT_TRUE(fs::exists(m_folder / "config" / "VemraLumbra" / "VemraLumbra.conf"));
+    EXPECT_TRUE(fs::exists(Settings()));
     EXPECT_TRUE(fs::is_empty(m_folder / "tmp"));
+}
+
+// With the tip unticked the start shows no tip, yet reads one: the next start that shows a tip
+// shows the one after it.
+TEST_F(ProgramProcessTest, AStartThatDoesNotShowTheTipStillMovesOnToTheNextTip)
+{
+    fs::create_directories(Settings().parent_path());
+    std::ofstream(Settings()) << "[Tip]\nStartUp=1\nFilePos=0\n";
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const pid_t program = StartProgram();
+    ASSERT_GT(program, 0);
+    bool up = false;
+    bool tipShown = false;
+    for (int i = 0; i < 400 && !up; ++i) {
+        const std::vector<std::string> names = TopLevelNames(display);
+        up = Contains(names, "VemraLumbra");
+        tipShown = tipShown || Contains(names, "Tip Of The Day");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // The tip is read once the event loop runs, just after the main window is up.
+    for (int i = 0; i < 20; ++i) {
+        tipShown = tipShown || Contains(TopLevelNames(display), "Tip Of The Day");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    XCloseDisplay(display);
+    int status = 0;
+    ASSERT_TRUE(EndProgram(program, SIGTERM, status)) << "the program did not quit";
+    EXPECT_TRUE(up) << "no main window came up";
+    EXPECT_FALSE(tipShown);
+    std::ifstream file(Settings());
+    const std::string written{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(written.find("StartUp=1"), std::string::npos) << written;
+    EXPECT_EQ(written.find("FilePos=0\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("FilePos="), std::string::npos) << written;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitTest, ::testing::Values(SIGTERM, SIGINT),
