@@ -18,6 +18,7 @@
 #include "ui/document/PresentDocView.h"
 #include "ui/document/ProjectDocument.h"
 #include "ui/app/FontWarmUp.h"
+#include "ui/app/ToolkitSetup.h"
 #include "ui/app/RecentFiles.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/Histories.h"
@@ -206,6 +207,7 @@ void App::QuitCleanly()
 
 bool App::OnInit()
 {
+    ToolkitSetup::RestoreEnvironment();
     FontWarmUp::Start();
     m_pictureLoaderWarmUp.Start();
     // What a killed run left in the temporary folder goes before this run makes its own.
