@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
@@ -95,25 +96,41 @@ protected:
 
 class QuitTest : public ProgramProcessTest, public ::testing::WithParamInterface<int> {};
 
-// The names of the top-level windows on the display (without a window manager, the children
-// of the root).
-std::vector<std::string> TopLevelNames(Display* display)
+// The names of the top-level windows of process `owner` (without a window manager, the children
+// of the root; the toolkit marks each with its process). Other tests share the display.
+std::vector<std::string> TopLevelNames(Display* display, pid_t owner)
 {
     std::vector<std::string> names;
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count; ++i) {
-            char* name = nullptr;
-            if (XFetchName(display, children[i], &name) && name) {
-                names.emplace_back(name);
-                XFree(name);
-            }
-        }
-        XFree(children);
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        return names;
     }
+    for (unsigned i = 0; i < count; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const bool hasPid = XGetWindowProperty(display, children[i], pidAtom, 0, 1, False,
+                                               XA_CARDINAL, &type, &format, &items, &after,
+                                               &data) == Success &&
+                            data && items == 1 && format == 32;
+        const bool owned = hasPid && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) ==
+                                         owner;
+        if (data) {
+            XFree(data);
+        }
+        char* name = nullptr;
+        if (owned && XFetchName(display, children[i], &name) && name) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    XFree(children);
     return names;
 }
 
@@ -157,14 +174,14 @@ TEST_F(ProgramProcessTest, AStartThatDoesNotShowTheTipStillMovesOnToTheNextTip)
     bool up = false;
     bool tipShown = false;
     for (int i = 0; i < 400 && !up; ++i) {
-        const std::vector<std::string> names = TopLevelNames(display);
+        const std::vector<std::string> names = TopLevelNames(display, program);
         up = Contains(names, "VemraLumbra");
         tipShown = tipShown || Contains(names, "Tip Of The Day");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     // The tip is read once the event loop runs, just after the main window is up.
     for (int i = 0; i < 20; ++i) {
-        tipShown = tipShown || Contains(TopLevelNames(display), "Tip Of The Day");
+        tipShown = tipShown || Contains(TopLevelNames(display, program), "Tip Of The Day");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     XCloseDisplay(display);
