@@ -169,6 +169,9 @@ TEST_F(ProgramProcessTest, AStartThatDoesNotShowTheTipStillMovesOnToTheNextTip)
     std::ofstream(Settings()) << "[Tip]\nStartUp=1\nFilePos=0\n";
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
+    // Another test's window may go between listing the windows and asking one of its name; the
+    // default handler would end the test there.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const pid_t program = StartProgram();
     ASSERT_GT(program, 0);
     bool up = false;
