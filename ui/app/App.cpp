@@ -352,8 +352,7 @@ void App::ShowTipAtStartup()
         TipDialog::PassOverTip(GetSettings(), TipDialog::ProgramTipsPath(), m_parts->messages);
         return;
     }
-    TipDialog dialog(m_frame, GetSettings(), TipDialog::ProgramTipsPath());
-    static_cast<void>(dialog.ShowModal());
+    OnTipOfTheDay();
 }
 
 int App::FilterEvent(wxEvent& event)

@@ -1,25 +1,19 @@
 #include "ui/app/PictureLoaderWarmUp.h"
 
+#include "ui/app/ToolkitFunction.h"
+
 #include <cstddef>
-#include <dlfcn.h>
 
 namespace {
 
-// Looked up in the process rather than declared, as the font warm-up does: the picture library
-// comes with the toolkit, its headers are not among the build's dependencies.
-using NewLoader = void* (*)(const char* type, void** error);
-using WriteLoader = int (*)(void* loader, const unsigned char* bytes, std::size_t count,
-                            void** error);
-using CloseLoader = int (*)(void* loader, void** error);
-using Unref = void (*)(void* object);
-
 void LoadSvgPicture()
 {
-    auto newLoader =
-        reinterpret_cast<NewLoader>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_loader_new_with_type"));
-    auto write = reinterpret_cast<WriteLoader>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_loader_write"));
-    auto close = reinterpret_cast<CloseLoader>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_loader_close"));
-    auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    auto newLoader = ToolkitFunction<void*(const char* type, void** error)>(
+        "gdk_pixbuf_loader_new_with_type");
+    auto write = ToolkitFunction<int(void* loader, const unsigned char* bytes, std::size_t count,
+                                     void** error)>("gdk_pixbuf_loader_write");
+    auto close = ToolkitFunction<int(void* loader, void** error)>("gdk_pixbuf_loader_close");
+    auto unref = ToolkitFunction<void(void* object)>("g_object_unref");
     if (!newLoader || !write || !close || !unref) {
         return;
     }
