@@ -16,12 +16,6 @@ SignDialog::SignDialog(wxWindow* parent, const wxString& title, const wxSize& te
 
 SignDialog::~SignDialog() = default;
 
-TextAccess& SignDialog::Access(wxWindow& window, wxTextEntry& entry)
-{
-    m_accesses.push_back(std::make_unique<TextEntryAccess>(window, entry));
-    return *m_accesses.back();
-}
-
 wxSize SignDialog::Units(const wxSize& dialogUnits)
 {
     return ConvertDialogToPixels(dialogUnits);
@@ -70,7 +64,7 @@ wxWindow* FirstFocusable(wxWindow& parent)
 
 bool SignDialog::TransferDataToWindow()
 {
-    m_exchange.Write();
+    Exchange().Write();
     ValuesShown();
     if (wxWindow* first = FirstFocusable(*this)) {
         first->SetFocus();
@@ -85,7 +79,5 @@ bool SignDialog::TransferDataFromWindow()
 
 bool SignDialog::ReadFields()
 {
-    return m_exchange.Read([this](const FieldRefusal& refusal) {
-        SignMessageBox(this, refusal.text, wxICON_EXCLAMATION);
-    });
+    return ReadSignFields(Exchange(), this);
 }

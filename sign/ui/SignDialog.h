@@ -9,7 +9,6 @@
 
 #include <wx/dialog.h>
 
-class TextEntryAccess;
 class wxSizer;
 class wxTextEntry;
 
@@ -29,9 +28,12 @@ protected:
     // `templateSize` is the dialog's size in dialog units; the dialog is at least that large.
     SignDialog(wxWindow* parent, const wxString& title, const wxSize& templateSize);
 
-    [[nodiscard]] DataExchange& Exchange() { return m_exchange; }
+    [[nodiscard]] DataExchange& Exchange() { return m_fields.Exchange(); }
     // The text of `control` as the exchange reaches it; kept as long as the dialog.
-    [[nodiscard]] TextAccess& Access(wxWindow& window, wxTextEntry& entry);
+    [[nodiscard]] TextAccess& Access(wxWindow& window, wxTextEntry& entry)
+    {
+        return m_fields.Access(window, entry);
+    }
     // Lays out `body` above OK (the default) and Cancel and sizes the dialog.
     void Finish(wxSizer* body);
     // The controls into the fields, as OK reads them but without AcceptValues; false after a
@@ -46,7 +48,6 @@ protected:
     [[nodiscard]] virtual bool AcceptValues() { return true; }
 
 private:
-    DataExchange m_exchange;
-    std::vector<std::unique_ptr<TextEntryAccess>> m_accesses;
+    ExchangeFields m_fields;
     wxSize m_templateSize;
 };

@@ -58,15 +58,12 @@ WizardPage::~WizardPage() = default;
 
 TextAccess& WizardPage::Access(wxTextCtrl& control)
 {
-    m_accesses.push_back(std::make_unique<TextEntryAccess>(control, control));
-    return *m_accesses.back();
+    return m_fields.Access(control, control);
 }
 
 bool WizardPage::ReadFields()
 {
-    return m_exchange.Read([this](const FieldRefusal& refusal) {
-        SignMessageBox(this, refusal.text, wxICON_EXCLAMATION);
-    });
+    return ReadSignFields(Exchange(), this);
 }
 
 WizardFont::WizardFont(wxWizard* wizard) : WizardPage(wizard, "VemraLumbra Resources")

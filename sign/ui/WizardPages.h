@@ -5,6 +5,7 @@
 // why, when a field is refused: the page is kept).
 
 #include "platform/DataExchange.h"
+#include "ui/dialogs/ExchangeControls.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +16,6 @@
 class ColorButton;
 class EffectEditor;
 class Sign;
-class TextEntryAccess;
 class wxCheckBox;
 class wxRadioButton;
 class wxTextCtrl;
@@ -32,14 +32,13 @@ public:
 
 protected:
     WizardPage(wxWizard* wizard, const wxString& title);
-    [[nodiscard]] DataExchange& Exchange() { return m_exchange; }
+    [[nodiscard]] DataExchange& Exchange() { return m_fields.Exchange(); }
     [[nodiscard]] TextAccess& Access(wxTextCtrl& control);
     // The exchange's read, its refusal shown in a message box.
     [[nodiscard]] bool ReadFields();
 
 private:
-    DataExchange m_exchange;
-    std::vector<std::unique_ptr<TextEntryAccess>> m_accesses;
+    ExchangeFields m_fields;
 };
 
 // 1800 "VemraLumbra Resources": the font file and whether to wait for resources.

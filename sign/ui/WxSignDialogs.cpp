@@ -1,5 +1,6 @@
 #include "sign/ui/WxSignDialogs.h"
 
+#include "platform/DataExchange.h"
 #include "platform/StringTable.h"
 #include "sign/ui/DialogBackground.h"
 #include "sign/ui/DialogBorder.h"
@@ -37,6 +38,13 @@ void SignMessageBox(wxWindow* parent, const std::string& text, long icon)
 {
     wxMessageDialog box(parent, ToWx(text), ToWx(StringTable::Get(kCaptionId)), wxOK | icon);
     box.ShowModal();
+}
+
+bool ReadSignFields(const DataExchange& exchange, wxWindow* parent)
+{
+    return exchange.Read([parent](const FieldRefusal& refusal) {
+        SignMessageBox(parent, refusal.text, wxICON_EXCLAMATION);
+    });
 }
 
 void WxSignDialogs::Information(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include "sign/plugin/SignDialogs.h"
 
+class DataExchange;
 class wxWindow;
 
 // The sign's modal boxes as wx dialogs over the host's top window. Made only while the host runs
@@ -22,3 +23,6 @@ public:
 // A message box over `parent` with OK, captioned with the program's name; `icon` is a wx icon
 // style (wxICON_INFORMATION, wxICON_EXCLAMATION). `text` is the model's (Windows-1252).
 void SignMessageBox(wxWindow* parent, const std::string& text, long icon);
+// Reads `exchange` into its carried values; the first refused field is said in the sign's
+// message box over `parent`: false.
+[[nodiscard]] bool ReadSignFields(const DataExchange& exchange, wxWindow* parent);

@@ -8,6 +8,12 @@
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 
+TextAccess& ExchangeFields::Access(wxWindow& window, wxTextEntry& entry)
+{
+    m_accesses.push_back(std::make_unique<TextEntryAccess>(window, entry));
+    return *m_accesses.back();
+}
+
 std::string TextEntryAccess::GetText() const
 {
     return FromWx(m_entry.GetValue());

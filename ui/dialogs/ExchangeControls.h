@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DataExchange.h"
 #include "platform/ExchangeField.h"
 
 #include <wx/string.h>
@@ -29,6 +30,19 @@ public:
 private:
     wxWindow& m_window;
     wxTextEntry& m_entry;
+};
+
+// A dialog's or page's data exchange, with the accesses its text fields go through (they live
+// as long as the exchange that reaches them).
+class ExchangeFields {
+public:
+    [[nodiscard]] DataExchange& Exchange() { return m_exchange; }
+    // The text of `entry` (the same control as `window`) as the exchange reaches it.
+    [[nodiscard]] TextAccess& Access(wxWindow& window, wxTextEntry& entry);
+
+private:
+    DataExchange m_exchange;
+    std::vector<std::unique_ptr<TextEntryAccess>> m_accesses;
 };
 
 // A check box carried as an int flag: 0 unchecked, anything else checked; read back 0 or 1.

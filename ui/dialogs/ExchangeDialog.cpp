@@ -17,12 +17,6 @@ ExchangeDialog::ExchangeDialog(wxWindow* parent, const wxString& title, long sty
 
 ExchangeDialog::~ExchangeDialog() = default;
 
-TextAccess& ExchangeDialog::Access(wxWindow& window, wxTextEntry& entry)
-{
-    m_accesses.push_back(std::make_unique<TextEntryAccess>(window, entry));
-    return *m_accesses.back();
-}
-
 void ExchangeDialog::Finish(wxSizer* body, DialogButtons buttons)
 {
     auto* row = new wxStdDialogButtonSizer;
@@ -44,13 +38,13 @@ void ExchangeDialog::Finish(wxSizer* body, DialogButtons buttons)
 
 bool ExchangeDialog::TransferDataToWindow()
 {
-    m_exchange.Write();
+    Exchange().Write();
     return true;
 }
 
 bool ExchangeDialog::TransferDataFromWindow()
 {
-    return ReadExchange(m_exchange, m_messages) && AcceptValues();
+    return ReadExchange(Exchange(), m_messages) && AcceptValues();
 }
 
 void ExchangeDialog::OnCharHook(wxKeyEvent& event)

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-class TextEntryAccess;
 class wxSizer;
 class wxTextEntry;
 
@@ -34,9 +33,12 @@ public:
 protected:
     ExchangeDialog(wxWindow* parent, const wxString& title, long style = wxDEFAULT_DIALOG_STYLE);
 
-    [[nodiscard]] DataExchange& Exchange() { return m_exchange; }
+    [[nodiscard]] DataExchange& Exchange() { return m_fields.Exchange(); }
     // The text of `control` as the exchange reaches it; kept as long as the dialog.
-    [[nodiscard]] TextAccess& Access(wxWindow& window, wxTextEntry& entry);
+    [[nodiscard]] TextAccess& Access(wxWindow& window, wxTextEntry& entry)
+    {
+        return m_fields.Access(window, entry);
+    }
     // Lays out `body` above a row of `buttons` (OK the default) and sizes the dialog to fit.
     void Finish(wxSizer* body, DialogButtons buttons);
     [[nodiscard]] MessageService& Messages() { return m_messages; }
@@ -50,8 +52,7 @@ private:
     // Cancel, the close button: the dialog ends with wxID_CANCEL.
     void OnClose();
 
-    DataExchange m_exchange;
-    std::vector<std::unique_ptr<TextEntryAccess>> m_accesses;
+    ExchangeFields m_fields;
     WxMessageService m_messages;
 };
 

@@ -14,18 +14,12 @@ PropertyPage::~PropertyPage() = default;
 
 void PropertyPage::WriteValues()
 {
-    m_exchange.Write();
+    Exchange().Write();
 }
 
 bool PropertyPage::LeaveValues()
 {
-    return ReadExchange(m_exchange, m_messages) && AcceptValues();
-}
-
-TextAccess& PropertyPage::Access(wxWindow& window, wxTextEntry& entry)
-{
-    m_accesses.push_back(std::make_unique<TextEntryAccess>(window, entry));
-    return *m_accesses.back();
+    return ReadExchange(Exchange(), m_messages) && AcceptValues();
 }
 
 void PropertyPage::Finish(wxSizer* body)

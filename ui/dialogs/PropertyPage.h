@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataExchange.h"
+#include "ui/dialogs/ExchangeControls.h"
 #include "ui/wx/WxMessageService.h"
 
 #include <wx/panel.h>
@@ -8,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-class TextEntryAccess;
 class wxSizer;
 class wxTextEntry;
 
@@ -32,9 +32,12 @@ protected:
     // at least `dialogUnits` large.
     PropertyPage(wxWindow* book, const wxString& tabText, const wxSize& dialogUnits);
 
-    [[nodiscard]] DataExchange& Exchange() { return m_exchange; }
+    [[nodiscard]] DataExchange& Exchange() { return m_fields.Exchange(); }
     // The text of `control` as the exchange reaches it; kept as long as the page.
-    [[nodiscard]] TextAccess& Access(wxWindow& window, wxTextEntry& entry);
+    [[nodiscard]] TextAccess& Access(wxWindow& window, wxTextEntry& entry)
+    {
+        return m_fields.Access(window, entry);
+    }
     [[nodiscard]] MessageService& Messages() { return m_messages; }
     // Lays out `body` with the page's margins.
     void Finish(wxSizer* body);
@@ -45,7 +48,6 @@ protected:
 private:
     wxString m_tabText;
     wxSize m_minimum;
-    DataExchange m_exchange;
-    std::vector<std::unique_ptr<TextEntryAccess>> m_accesses;
+    ExchangeFields m_fields;
     WxMessageService m_messages;
 };
