@@ -1,13 +1,10 @@
 #include "sign/ui/DialogEffect.h"
 
 #include "sign/ui/EffectEditor.h"
-#include "sign/ui/RichEdit.h"
 #include "sign/ui/RowListCtrl.h"
 #include "ui/dialogs/ExchangeControls.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>

@@ -23,7 +23,6 @@ public:
 
     [[nodiscard]] const std::string& Script() const { return m_script; }
     [[nodiscard]] int32_t LoopCount() const { return m_loopCount; }
-    [[nodiscard]] EffectEditor& Editor() const { return *m_editor; }
 
 private:
     void ValuesShown() override;

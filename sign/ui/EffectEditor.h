@@ -82,7 +82,6 @@ public:
     [[nodiscard]] wxSizer* MakeButtonRow() const;
 
     [[nodiscard]] RichEditBox& Box() const { return *m_box; }
-    [[nodiscard]] wxButton& AttributesButton() const { return *m_attributes; }
     [[nodiscard]] wxChoice& EffectChoice() const { return *m_effect; }
     [[nodiscard]] wxButton& ParametersButton() const { return *m_parameters; }
     [[nodiscard]] RowListCtrl& Rows() const { return *m_rows; }

@@ -19,12 +19,12 @@ Wizard::Wizard(Sign& sign, wxWindow* parent, const WizardSettings& settings)
 {
     SetName("Wizard");
     m_font = new WizardFont(this);
-    m_led = new WizardLed(this);
-    m_border = new WizardBorder(this);
-    m_effect = new WizardEffect(this, sign);
-    wxWizardPageSimple::Chain(m_font, m_led);
-    wxWizardPageSimple::Chain(m_led, m_border);
-    wxWizardPageSimple::Chain(m_border, m_effect);
+    auto* led = new WizardLed(this);
+    auto* border = new WizardBorder(this);
+    auto* effect = new WizardEffect(this, sign);
+    wxWizardPageSimple::Chain(m_font, led);
+    wxWizardPageSimple::Chain(led, border);
+    wxWizardPageSimple::Chain(border, effect);
     GetPageAreaSizer()->Add(m_font);
     Bind(wxEVT_WIZARD_PAGE_CHANGING, &Wizard::OnPageChanging, this);
     Bind(wxEVT_WIZARD_PAGE_CHANGED, &Wizard::OnPageChanged, this);

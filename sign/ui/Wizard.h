@@ -24,18 +24,11 @@ public:
     // holding every page's values. Cancel or closing leaves `settings` as it was.
     bool Run(WizardSettings& settings);
 
-    [[nodiscard]] WizardFont& FontPage() const { return *m_font; }
-    [[nodiscard]] WizardLed& LedPage() const { return *m_led; }
-    [[nodiscard]] WizardBorder& BorderPage() const { return *m_border; }
-    [[nodiscard]] WizardEffect& EffectPage() const { return *m_effect; }
-
 private:
     void OnPageChanging(wxWizardEvent& event);
     void OnPageChanged(wxWizardEvent& event);
 
     WizardSettings m_settings;
+    // The first page; the wizard owns it, as it owns the pages chained after it.
     WizardFont* m_font;
-    WizardLed* m_led;
-    WizardBorder* m_border;
-    WizardEffect* m_effect;
 };

@@ -4,18 +4,14 @@
 #include "sign/ui/ColorButton.h"
 #include "sign/ui/DialogFonts.h"
 #include "sign/ui/EffectEditor.h"
-#include "sign/ui/RichEdit.h"
 #include "sign/ui/RowListCtrl.h"
-#include "sign/ui/SignDialog.h"
 #include "ui/dialogs/BrowseIcon.h"
 #include "sign/ui/WxSignDialogs.h"
 #include "ui/dialogs/ExchangeControls.h"
 #include "ui/document/TextBridge.h"
 
 #include <wx/bmpbuttn.h>
-#include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>

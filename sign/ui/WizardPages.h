@@ -91,7 +91,6 @@ public:
     ~WizardEffect() override;
     void Show(const WizardSettings& settings) override;
     [[nodiscard]] bool Leave(WizardSettings& settings) override;
-    [[nodiscard]] EffectEditor& Editor() const { return *m_editor; }
 
 private:
     std::unique_ptr<EffectEditor> m_editor;
