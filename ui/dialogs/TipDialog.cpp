@@ -125,9 +125,8 @@ void TipDialog::ShowFields()
 
 void TipDialog::OnNextTip(wxCommandEvent& /*event*/)
 {
-    if (m_file.ReadNextTip() == TipsFile::Status::CannotRead) {
-        Messages().Show(Str::TipsFileTrouble, {}, MessageButtons::Ok, MessageIcon::None);
-    }
+    static_cast<void>(m_file.ReadNextTip());
+    ReportUnreadable(m_file, Messages());
     TakeTip();
     // Both controls come from the fields: an untouched tick box shows the stored choice again.
     ShowFields();

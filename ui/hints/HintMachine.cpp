@@ -1,5 +1,7 @@
 #include "ui/hints/HintMachine.h"
 
+#include "model/document/HintFlags.h"
+
 bool HintMachine::Request(ChartPoint at)
 {
     m_shown = false;
@@ -39,7 +41,7 @@ HintMachine::Tick HintMachine::OnTick(ChartPoint cursor)
     // Marked whether or not the help book can show the topic: a missing book must not bring the
     // same hint back at every rest.
     if (m_flag) {
-        *m_flag = kShown;
+        *m_flag = HintFlags::kShown;
     }
     return Tick::ShowHelp;
 }

@@ -12,8 +12,6 @@ class HintMachine {
 public:
     // The help id of a text hint.
     static constexpr int kTextHint = -1;
-    // A help hint flag once its hint has been shown.
-    static constexpr int kShown = 2;
 
     enum class Tick {
         Wait,     // the pointer is elsewhere; the timer keeps running
@@ -21,7 +19,8 @@ public:
         ShowText, // the text hint
     };
 
-    // A help hint near `at`; `flag` (borrowed, may be null) becomes kShown once it is shown.
+    // A help hint near `at`; `flag` (borrowed, may be null) becomes HintFlags::kShown once it is
+    // shown.
     // True when the rest timer is to start: the pointer has moved since the last request.
     [[nodiscard]] bool RequestHelp(int helpId, ChartPoint at, int* flag);
     // `text` in a window `width` pixels wide near `at`; true as for RequestHelp.

@@ -48,7 +48,7 @@ TEST(HintMachine, AShownHelpHintMarksItsFlagWhateverItWas)
         EXPECT_EQ(flags.connect, c.before) << c.name << ": not shown yet";
         EXPECT_EQ(machine.OnTick({1, 2}), Tick::ShowHelp) << c.name;
         EXPECT_EQ(machine.GetHelpId(), 506) << c.name;
-        EXPECT_EQ(flags.connect, HintMachine::kShown) << c.name;
+        EXPECT_EQ(flags.connect, HintFlags::kShown) << c.name;
     }
 }
 
