@@ -1,6 +1,6 @@
 #include "ui/app/FontWarmUp.h"
 
-#include "ui/app/ToolkitFunction.h"
+#include "ui/wx/ToolkitFunction.h"
 
 void FontWarmUp::Start()
 {

@@ -1,6 +1,6 @@
 #include "ui/app/PictureLoaderWarmUp.h"
 
-#include "ui/app/ToolkitFunction.h"
+#include "ui/wx/ToolkitFunction.h"
 
 #include <cstddef>
 

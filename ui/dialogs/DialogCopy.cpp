@@ -4,6 +4,7 @@
 #include "ui/dialogs/CopyAnimation.h"
 #include "ui/dialogs/ExchangeDialog.h"
 #include "ui/document/TextBridge.h"
+#include "ui/wx/ToolkitFunction.h"
 
 #include <wx/button.h>
 #include <wx/gauge.h>
@@ -11,8 +12,6 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -25,8 +24,7 @@ constexpr int kStatusWidth = 320;
 void MarkModal(wxDialog& dialog)
 {
 #ifdef __WXGTK__
-    using SetModal = void (*)(void* window, int modal);
-    if (auto setModal = reinterpret_cast<SetModal>(dlsym(RTLD_DEFAULT, "gtk_window_set_modal"))) {
+    if (auto setModal = ToolkitFunction<void(void* window, int modal)>("gtk_window_set_modal")) {
         setModal(dialog.GetHandle(), 1);
     }
 #else
