@@ -103,15 +103,7 @@ void PickerCommand::Execute()
 
 void WizardCommand::Execute()
 {
-    Doc* doc = m_project.GetModel();
-    if (!doc) {
-        return;
-    }
-    const bool wasModified = doc->IsModified();
-    doc->OnWizard();
-    if (doc->IsModified() != wasModified) {
-        m_project.ShowModified();
-    }
+    EditProject(m_project, [](Doc& doc) { doc.OnWizard(); });
 }
 
 void InsertQelCommand::Execute()
@@ -133,13 +125,5 @@ PublishCommand::~PublishCommand() = default;
 
 void PublishCommand::Execute()
 {
-    Doc* doc = m_project.GetModel();
-    if (!doc) {
-        return;
-    }
-    const bool wasModified = doc->IsModified();
-    doc->OnPublish(*m_window);
-    if (doc->IsModified() != wasModified) {
-        m_project.ShowModified();
-    }
+    EditProject(m_project, [this](Doc& doc) { doc.OnPublish(*m_window); });
 }
