@@ -130,19 +130,6 @@ bool ExpressionCompiler::Compile(std::string_view text, std::string& output)
     return compiled;
 }
 
-std::optional<std::string_view> ExpressionCompiler::CompileOver(std::string_view text,
-                                                                std::string& room)
-{
-    if (room.size() < kMaxBytesPerCharacter * text.size()) {
-        room.resize(kMaxBytesPerCharacter * text.size());
-    }
-    char* out = room.data();
-    if (!CompileAll(text, out)) {
-        return std::nullopt;
-    }
-    return std::string_view(room.data(), static_cast<size_t>(out - room.data()));
-}
-
 [[gnu::always_inline]] inline const char* ExpressionCompiler::CompileOperator(const char* at,
                                                                               char*& out)
 {

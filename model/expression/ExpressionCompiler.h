@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,11 +18,6 @@ public:
     // Appends the tokens of `text` to `output`; false after the first error, which is recorded
     // in `call` and ends the compile (output then holds the tokens before it).
     [[nodiscard]] bool Compile(std::string_view text, std::string& output);
-    // Compile into `room` from its start, for a caller that compiles again and again into one
-    // scratch string: the room is enlarged when it is too small and never shrunk, so a compile
-    // pays for no resize. The token string, viewing `room`; nothing after an error.
-    [[nodiscard]] std::optional<std::string_view> CompileOver(std::string_view text,
-                                                              std::string& room);
 
 private:
     // Writes the tokens of `text` at `out`, moving it on; false after the first error.

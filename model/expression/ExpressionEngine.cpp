@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -496,12 +495,10 @@ bool ExpressionEngine::CompileAndEvaluate(std::string_view text,
 {
     place.kept = false;
     ExpressionCall call;
-    const std::optional<std::string_view> tokens =
-        ExpressionCompiler(*this, call).CompileOver(text, place.tokens);
-    if (!tokens) {
+    place.tokens.clear();
+    if (!ExpressionCompiler(*this, call).Compile(text, place.tokens)) {
         return Finish(call);
     }
-    place.tokens.resize(tokens->size());
     // Before the evaluation writes `result`, which `text` may view.
     place.text.assign(text);
     place.namesVersion = m_namesVersion;
