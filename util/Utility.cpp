@@ -338,6 +338,12 @@ std::string IntToString(int value)
     return text;
 }
 
+std::string_view FileNamePart(std::string_view path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 std::string CombinePath(std::string folder, std::string subfolder, std::string fileName)
 {
     while (!folder.empty() && IsBlank(folder.back())) {

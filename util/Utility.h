@@ -47,6 +47,9 @@ std::string AbbreviatePath(std::string_view path, int maxLength);
 
 std::string IntToString(int value);
 
+// The file name and extension of a stored or system path, whichever separator it uses.
+[[nodiscard]] std::string_view FileNamePart(std::string_view path);
+
 // folder + subfolder + file name, as a full path (see the definition for the separator rules).
 std::string CombinePath(std::string folder, std::string subfolder, std::string fileName);
 

@@ -46,13 +46,6 @@ std::string CopyText(const char* text)
     return text ? std::string(text) : std::string();
 }
 
-// The file name and extension of a stored path, whichever separator it uses.
-std::string_view FileNamePart(std::string_view path)
-{
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // Whether the backslash at `position` stands before a brace, which it then gives alone.
 bool IsEscapedBrace(std::string_view text, size_t position)
 {

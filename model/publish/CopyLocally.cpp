@@ -19,13 +19,6 @@
 
 namespace {
 
-// The file name and extension of a stored or system path, whichever separator it uses.
-std::string FileNameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool Exists(const std::string& path)
 {
     std::error_code error;
@@ -137,13 +130,13 @@ std::vector<CopyLocally::Item> CopyLocally::Items(const PublishSelection& select
     const std::string beside = folders.chosen + "/";
     if (!selection.pagePath.empty()) {
         items.push_back({NativePath(selection.pagePath),
-                         beside + NativePath(FileNameOf(selection.pagePath)), -1});
+                         beside + NativePath(FileNamePart(selection.pagePath)), -1});
     }
     const std::string promotion = ProgramDirectory() + std::string(Doc::kPromotionImage);
     for (size_t i = 0; i < selection.files.size(); ++i) {
         const std::string source = SourceOf(selection.files[i]);
         const std::string& folder = source == promotion ? beside : folders.resource;
-        items.push_back({source, folder + FileNameOf(source), static_cast<int>(i)});
+        items.push_back({source, folder + std::string(FileNamePart(source)), static_cast<int>(i)});
     }
     return items;
 }
@@ -153,7 +146,7 @@ bool CopyLocally::CopyItems(const std::vector<Item>& items, CopyProgress& progre
     bool complete = true;
     for (const Item& item : items) {
         progress.SetStatusText(
-            StringTable::Format(Str::PublishCopying, {PathFromNative(FileNameOf(item.source))}));
+            StringTable::Format(Str::PublishCopying, {PathFromNative(FileNamePart(item.source))}));
         progress.SetProgress(item.position);
         if (progress.IsCancelled()) {
             return false;

@@ -29,12 +29,6 @@ constexpr int kFontNameSplitsList = 308;
 
 constexpr std::string_view kJumpTo = "Jump to: ";
 
-std::string_view FileNameOf(std::string_view path)
-{
-    const size_t separator = path.find_last_of("\\/");
-    return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
-
 int32_t ClampSide(int32_t value)
 {
     return std::clamp(value, int32_t{0}, SignDisplay::kMaxSide);
@@ -245,7 +239,7 @@ const char* Sign::ResourceGenerate(bool fullPaths)
     std::string value;
     for (size_t i = 0; i < m_fontList.size(); ++i) {
         const std::string_view path = m_fontList[i];
-        value += (i == 0 ? "" : "|") + EscapeHtmlPath(fullPaths ? path : FileNameOf(path));
+        value += (i == 0 ? "" : "|") + EscapeHtmlPath(fullPaths ? path : FileNamePart(path));
     }
     return ReturnToHost("<PARAM NAME=Fonts VALUE=\"" + value + "\">\r\n");
 }

@@ -347,4 +347,13 @@ TEST(Utility, CombinePath)
     EXPECT_EQ(CombinePath("pub", "c", "x"), std::filesystem::current_path().string() + "/pub/c/x");
 }
 
+TEST(Utility, FileNamePartTakesWhatFollowsTheLastSeparatorOfEitherKind)
+{
+    EXPECT_EQ(FileNamePart("C:\\site\\page.html"), "page.html");
+    EXPECT_EQ(FileNamePart("/home/u/site/page.html"), "page.html");
+    EXPECT_EQ(FileNamePart("classes/sub\\Lumbra.class"), "Lumbra.class");
+    EXPECT_EQ(FileNamePart("Lumbra.gif"), "Lumbra.gif");
+    EXPECT_EQ(FileNamePart("folder/"), "");
+}
+
 } // namespace
