@@ -22,16 +22,17 @@ DialogReadMe::DialogReadMe(wxWindow* parent, const std::string& path)
     : ExchangeDialog(parent, "VemraLumbra Read Me Information",
                      wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
+    std::string text;
     {
         wxBusyCursor wait;
-        m_text = ReadMeText(path);
+        text = ReadMeText(path);
     }
     auto* box = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                wxSize(kBoxWidth, kBoxHeight),
                                wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL,
                                wxDefaultValidator, ControlName(7201));
     // The box takes LF line ends; the CR of each CR LF would show as a character.
-    wxString shown = ToWx(m_text);
+    wxString shown = ToWx(text);
     shown.Replace("\r\n", "\n");
     box->ChangeValue(shown);
     auto* body = new wxBoxSizer(wxHORIZONTAL);

@@ -13,11 +13,6 @@ public:
     // `path` is the file in the system's form.
     DialogReadMe(wxWindow* parent, const std::string& path);
 
-    [[nodiscard]] const std::string& GetText() const { return m_text; }
-
     // The program's read-me file (beside the program), run modally over `parent`.
     static void ShowReadMe(wxWindow* parent);
-
-private:
-    std::string m_text;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/RegularFile.h"
+
 #include <cstdio>
-#include <memory>
 #include <string>
 
 class Settings;
@@ -43,14 +44,10 @@ public:
     [[nodiscard]] static std::string TimeStamp(std::FILE* file);
 
 private:
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     [[nodiscard]] bool ReadPiece(std::string& piece);
 
     Settings& m_settings;
-    std::unique_ptr<std::FILE, Closer> m_file;
+    FilePtr m_file;
     std::string m_tip;
     Status m_status = Status::NoFile;
 };
