@@ -5,6 +5,7 @@
 #include "model/publish/PublishChecks.h"
 #include "model/services/FilePicker.h"
 #include "model/services/Services.h"
+#include "ui/dialogs/ActionControls.h"
 #include "ui/dialogs/DialogArt.h"
 #include "ui/dialogs/DialogCopy.h"
 #include "ui/dialogs/DialogServer.h"
@@ -56,9 +57,7 @@ wxSizer* DialogPublish::MakePageRow()
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
     generate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGeneratePage(); });
     Exchange().AddText(Access(*edit, *edit), m_pagePath);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, wxID_ANY, "&HTML Page:"), wxSizerFlags().CentreVertical());
-    row->Add(edit, wxSizerFlags(1).CentreVertical().Border(wxLEFT, 8));
+    wxSizer* row = LabelRow(this, "&HTML Page:", edit);
     row->Add(browse, wxSizerFlags().CentreVertical().Border(wxLEFT, 4));
     row->Add(generate, wxSizerFlags().CentreVertical().Border(wxLEFT, 8));
     return row;

@@ -49,9 +49,7 @@ public:
         browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });
         auto* local = new wxCheckBox(this, wxID_ANY, "&Pass as local file", wxDefaultPosition,
                                      wxDefaultSize, 0, wxDefaultValidator, ControlName(6003));
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        row->Add(new wxStaticText(this, wxID_ANY, "&Browser:"), wxSizerFlags().CentreVertical());
-        row->Add(path, wxSizerFlags(1).CentreVertical().Border(wxLEFT, 8));
+        wxSizer* row = LabelRow(this, "&Browser:", path);
         row->Add(browse, wxSizerFlags().CentreVertical().Border(wxLEFT, 4));
         auto* body = new wxBoxSizer(wxVERTICAL);
         body->Add(Explanation(this, "If the Browser field is not set, the default system "
