@@ -236,7 +236,7 @@ void EffectEditor::OnRowSelected(wxListEvent& event)
     }
     if (EffectItem* previous = ItemOf(m_current)) {
         previous->text = RichEditToMarkup(*m_box);
-        m_rows->SetItemText(m_current, 0, ToWx(StripMarkup(previous->text)));
+        RefreshRow(m_current);
     }
     if (const EffectItem* item = ItemOf(row)) {
         MarkupToRichEdit(item->text, *m_box);
@@ -256,7 +256,7 @@ void EffectEditor::OnEffectChosen(wxCommandEvent&)
     }
     ChooseEffect(*item, effect);
     m_parameters->Enable(TakesParameters(effect));
-    m_rows->SetItemText(row, 1, ToWx(EffectColumnText(*item)));
+    RefreshRow(row);
 }
 
 void EffectEditor::OnAdd(wxCommandEvent&)
