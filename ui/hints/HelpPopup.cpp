@@ -27,24 +27,24 @@ HelpPopup::HelpPopup(wxWindow* owner, const wxString& url, const wxPoint& at)
 {
     SetName("HelpPopup");
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
-    m_page = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxSize(kWidth, 40),
-                              wxHW_SCROLLBAR_NEVER);
-    m_page->SetBorders(kPadding);
-    m_page->LoadPage(url);
-    m_page->GetInternalRepresentation()->Layout(kWidth);
+    auto* page = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxSize(kWidth, 40),
+                                  wxHW_SCROLLBAR_NEVER);
+    page->SetBorders(kPadding);
+    page->LoadPage(url);
+    page->GetInternalRepresentation()->Layout(kWidth);
     const ScreenRect area = ClientAreaAt(at);
-    const int height = m_page->GetInternalRepresentation()->GetHeight();
+    const int height = page->GetInternalRepresentation()->GetHeight();
     const ScreenRect place = HintLayout::Place({at.x, at.y}, kWidth, height, area);
     // The sizer fits the page's smallest size, not the size it was made with.
-    m_page->SetMinSize(wxSize(place.Width() - HintLayout::kMargin,
-                              place.Height() - HintLayout::kExtraHeight));
+    page->SetMinSize(wxSize(place.Width() - HintLayout::kMargin,
+                            place.Height() - HintLayout::kExtraHeight));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_page, wxSizerFlags(1).Expand().Border(wxALL, HintLayout::kInset));
+    sizer->Add(page, wxSizerFlags(1).Expand().Border(wxALL, HintLayout::kInset));
     SetSizerAndFit(sizer);
     Move(place.left, place.top);
     // A click on the page itself closes it as well.
-    m_page->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Dismiss(); });
-    m_page->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent&) { Dismiss(); });
+    page->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Dismiss(); });
+    page->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent&) { Dismiss(); });
 }
 
 void HelpPopup::OnDismiss()

@@ -4,8 +4,6 @@
 
 #include <wx/popupwin.h>
 
-class wxHtmlWindow;
-
 // The client area of the display under `at` (the first display when none is), in screen pixels.
 [[nodiscard]] ScreenRect ClientAreaAt(const wxPoint& at);
 
@@ -19,11 +17,6 @@ public:
     // `url` is the page of the topic; `at` is in screen pixels.
     HelpPopup(wxWindow* owner, const wxString& url, const wxPoint& at);
 
-    // The page the pop-up shows.
-    [[nodiscard]] wxHtmlWindow& GetPage() const { return *m_page; }
-
 private:
     void OnDismiss() override;
-
-    wxHtmlWindow* m_page = nullptr;
 };
