@@ -2,6 +2,8 @@
 // terminal interrupts it (SIGINT), what it clears away when it starts, and the tip of the day at
 // a start that does not show it. Needs a display (run under xvfb-run, as the whole suite is).
 
+#include "ui/support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -67,6 +69,7 @@ protected:
             setenv("GDK_BACKEND", "x11", 1);
             setenv("NO_AT_BRIDGE", "1", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("DBUS_SESSION_BUS_ADDRESS", gui::kNoSessionBus, 0);
             execl(LUMBRA_BIN_DIR "/lumbra", "lumbra", static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -258,6 +258,10 @@ pid_t StartProgramDisplay()
     setenv("GDK_BACKEND", "x11", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The test's display has no session bus. Without an address a D-Bus client (SDL's start-up
+    // among them) has one started for the display, and that start can hang: the program's quit
+    // then waits for its sound check without end.
+    setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus, 0);
     return server;
 }
 

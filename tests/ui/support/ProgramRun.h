@@ -33,6 +33,9 @@ int RunProgramTests(int argc, char** argv, const std::string& name, const std::s
 void SendCommand(int id);
 [[nodiscard]] bool IsEnabled(int id);
 
+// A session bus address that answers no client at once (the test displays have no bus).
+inline constexpr char kNoSessionBus[] = "unix:path=/nonexistent/lumbra-test-session-bus";
+
 // Starts openbox on the display in DISPLAY and waits until it manages windows. Returns its
 // process id, 0 when none runs.
 pid_t StartWindowManager();
